@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace varmex {
+
+// A repeating timer owned by its creator. Disabling and enabling again starts a fresh period.
+class Timer {
+ public:
+  virtual ~Timer() = default;
+  virtual void setInterval(int ms) = 0;
+  virtual int interval() const = 0;
+  virtual void setEnabled(bool enabled) = 0;
+  virtual bool enabled() const = 0;
+  void start() { setEnabled(true); }
+  void stop() { setEnabled(false); }
+  // Disable then enable: the period starts again now.
+  void restart() {
+    setEnabled(false);
+    setEnabled(true);
+  }
+};
+
+// Where time passes: timers, queued work and the "sleep briefly, process pending messages" wait.
+class EventLoop {
+ public:
+  virtual ~EventLoop() = default;
+  virtual std::unique_ptr<Timer> createTimer(int intervalMs, bool enabled, std::function<void()> handler) = 0;
+  // Runs `work` later on this thread, after the events already pending (the frame interpreter's queue).
+  virtual void post(std::function<void()> work) = 0;
+  // Lets pending events, queued work and due timers run, then returns.
+  virtual void processEvents() = 0;
+  // Waits `ms` milliseconds while processing events, so received frames and timers are handled meanwhile.
+  virtual void wait(int ms) = 0;
+  // Milliseconds since an arbitrary start.
+  virtual int64_t nowMs() const = 0;
+};
+
+}  // namespace varmex

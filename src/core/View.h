@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+namespace varmex {
+
+enum class NoticeKind { Information, Warning, Error };
+
+// What the core asks the window to show. The contents live in State; these calls say what changed.
+// Every method has a do-nothing default so tests override only what they observe.
+class View {
+ public:
+  virtual ~View() = default;
+
+  // The current time in the user's long time format (for log lines).
+  virtual std::string timeText() { return "00:00:00"; }
+
+  // Information panel (State::Memo2).
+  virtual void infoLineAppended(const std::string& /*line*/) {}
+  virtual void infoLastLineChanged(const std::string& /*line*/) {}
+  virtual void infoCleared() {}
+
+  // A balloon from the tray, or a banner in the window when the desktop has no tray.
+  virtual void trayNotice(NoticeKind /*kind*/, const std::string& /*title*/, const std::string& /*text*/) {}
+  // A modal box with an OK button.
+  virtual void messageBox(NoticeKind /*kind*/, const std::string& /*text*/) {}
+
+  virtual void indicatorsChanged() {}   // rxImage, txImage
+  virtual void portButtonChanged() {}   // portButtonImage, portButtonCaptionRow
+  virtual void portListChanged() {}     // portList
+  virtual void panelsChanged() {}       // panelVisible: lay the panels out again
+  virtual void captionsChanged() {}     // LangIndex changed: retitle the fixed controls
+  virtual void profileListChanged() {}  // comboboxProfiles, comboboxText
+  virtual void statusTextChanged() {}
+
+  // Live table (StringGrid1).
+  virtual void liveTableReset() {}        // columns and rows replaced
+  virtual void liveTableRowAppended() {}  // one row added at the end
+  virtual void liveTableCellChanged(int /*col*/, int /*row*/) {}
+  virtual void liveTableScrollToLast() {}
+
+  virtual void memoryGridChanged() {}    // StringGrid2
+  virtual void parameterListChanged() {} // StringGrid3
+
+  virtual void controlValuesChanged() {}  // spin edits, CheckBox1
+  virtual void profileGroupsChanged() {}  // ribbon items, menus, fixed groups' visibility
+  virtual void menuMarksChanged() {}      // fuel and voltage menu marks, fuel-pump hint
+  virtual void faultCaptionChanged() {}   // malfunctionsCaption, malfunctionsHint
+
+  virtual void chartPointAdded(int /*series*/) {}
+  virtual void chartCleared() {}
+
+  virtual void settingsFirstEditChanged() {}
+};
+
+}  // namespace varmex

@@ -1,0 +1,22 @@
+#pragma once
+#include <QElapsedTimer>
+
+#include "core/EventLoop.h"
+
+namespace varmex {
+
+// The event loop of the running application: QTimer for timers, the Qt event queue for queued work.
+class QtEventLoop : public EventLoop {
+ public:
+  QtEventLoop();
+  std::unique_ptr<Timer> createTimer(int intervalMs, bool enabled, std::function<void()> handler) override;
+  void post(std::function<void()> work) override;
+  void processEvents() override;
+  void wait(int ms) override;
+  int64_t nowMs() const override { return clock_.elapsed(); }
+
+ private:
+  QElapsedTimer clock_;
+};
+
+}  // namespace varmex
