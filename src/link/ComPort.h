@@ -1,0 +1,52 @@
+#pragma once
+#include <QObject>
+#include <QSerialPort>
+#include <string>
+#include <vector>
+
+#include "core/Port.h"
+
+class QWidget;
+
+namespace varmex {
+
+// The serial port of the running program, over QSerialPort: 2400 baud 8N1, no flow control, DTR and RTS off
+// until changed. Errors are PortError with the port's name and the reason.
+class ComPort : public QObject, public Port {
+  Q_OBJECT
+ public:
+  explicit ComPort(QObject* parent = nullptr);
+  ~ComPort() override;
+
+  bool Connected() const override;
+  void Open() override;
+  void Close() override;
+  void Write(const uint8_t* data, size_t count) override;
+  using Port::Write;
+  Bytes Read(int count) override;
+
+  std::string portName() const override;
+  void setPortName(const std::string& name) override;
+  int baudRate() const override;
+  void setBaudRate(int rate) override;
+  int customBaudRate() const override;
+  void setCustomBaudRate(int rate) override;
+
+  // Line settings used at the next open.
+  QSerialPort::DataBits dataBits = QSerialPort::Data8;
+  QSerialPort::Parity parity = QSerialPort::NoParity;
+  QSerialPort::StopBits stopBits = QSerialPort::OneStop;
+  QSerialPort::FlowControl flowControl = QSerialPort::NoFlowControl;
+
+  // The serial ports present on the machine, by name.
+  static std::vector<std::string> availablePorts();
+  // The port settings dialog: name (editable, any device path), standard or custom rate, data bits, parity,
+  // stop bits, flow control. Returns true when the user accepted.
+  bool showSettingsDialog(QWidget* parent);
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+}  // namespace varmex
