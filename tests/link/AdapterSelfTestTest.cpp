@@ -58,7 +58,7 @@ TEST_F(AdapterSelfTest, JudgesTheEcho) {
 TEST_F(AdapterSelfTest, TakesEveryByteUntilItEndsWithoutATimeLimit) {
   port.Open();
   aCheckAdapterExecute(core);
-  loop.advance(60000);  // no link check spoils the echo, and the test does not give up
+  loop.advance(60000);                      // no link check spoils the echo, and the test does not give up
   EXPECT_EQ(port.writes.size(), 1u + 30u);  // the probe and the "UBR" reads
   const Bytes frame = unitFrame(6, {6, 0, 0, 0});
   port.receive(frame);  // 10 bytes: swallowed by the test
