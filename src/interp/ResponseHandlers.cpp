@@ -88,18 +88,18 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
   }
 }
 
-// A plain formula column: rounded to two decimals, sign fixed for the known signed sensors.
+// A plain formula column: rounded to two decimals, sign fixed for the known signed sensors. The value is
+// kept in hundredths, exactly.
 void plainColumn(FrameRun& run, int action, size_t c) {
   State& s = run.core.state;
-  Extended v = run.calc(s.ColumnFormulas[c]);
-  v = static_cast<Extended>(nearest(100 * v)) / 100;
+  int64_t hundredths = nearest(100 * run.calc(s.ColumnFormulas[c]));
   const int32_t id = s.ColumnIds.at(c);
-  if (id == kFlameTemperatureRow && v >= 32768) v -= 65536;
-  if (id >= kFirstSignedByteRow && id <= kLastSignedByteRow && v >= 128) v -= 256;
-  if (c == kZeroAt024Column && v == 0.24L && s.ProfileName == kZeroAt024Profile) v = 0;
+  if (id == kFlameTemperatureRow && hundredths >= 32768 * 100) hundredths -= 65536 * 100;
+  if (id >= kFirstSignedByteRow && id <= kLastSignedByteRow && hundredths >= 128 * 100) hundredths -= 256 * 100;
+  if (c == kZeroAt024Column && hundredths == 24 && s.ProfileName == kZeroAt024Profile) hundredths = 0;
   const int column = static_cast<int>(c) + 1;
   if (action == 1) {
-    const std::string text = run.valueText(v);
+    const std::string text = hundredthsText(hundredths, s.decimalSeparator);
     setLiveCell(run, column, text);
     for (int k = 0; k < static_cast<int>(s.SeriesColumns.size()); ++k) {
       if (s.SeriesColumns[k] != column) continue;
@@ -109,7 +109,7 @@ void plainColumn(FrameRun& run, int action, size_t c) {
     }
   } else if (action == 2 && s.ColumnPlotted.at(c)) {
     const Extended x = run.calc(s.ColumnFormulas.at(static_cast<size_t>(s.XAxisColumn)));
-    PlotColumnValue(run.core, column, static_cast<double>(x), static_cast<double>(v));
+    PlotColumnValue(run.core, column, static_cast<double>(x), static_cast<double>(hundredths / 100.0L));
   }
 }
 
