@@ -16,7 +16,7 @@ namespace {
 constexpr int kFlameTemperatureRow = 87;  // a signed 16-bit value
 constexpr int kFirstSignedByteRow = 88;   // external sensor, liquid, overheat, board: signed 8-bit values
 constexpr int kLastSignedByteRow = 91;
-// One model reports 0.24 in its sixth column when the value is really absent.
+// One model's sixth column shows 0.24 as 0.
 constexpr const char* kZeroAt024Profile = "ZEPHAR-2D";
 constexpr size_t kZeroAt024Column = 5;
 
@@ -34,7 +34,7 @@ const std::string& item(const std::vector<std::string>& items, int64_t index) {
   return items[static_cast<size_t>(index)];
 }
 
-// The list item after the one the value selects: item 0 is the formula, item v + 1 the text row for v.
+// Value v selects list item v + 1 (item 0 is the formula); the largest value saturates instead of overflowing.
 int64_t selectedItem(int64_t value) {
   return value == std::numeric_limits<int64_t>::max() ? value : value + 1;
 }
