@@ -11,6 +11,7 @@ namespace {
 constexpr double kBlowing = 4;
 constexpr double kGlowPlug = 6;
 constexpr double kIgnitionLimit = 12;
+constexpr double kFlameConfirm = 3;  // the flame must hold this long before the unit calls it burning
 constexpr double kCoolingMinimum = 10;
 constexpr double kPumping = 15;
 constexpr double kCalibration = 5;
@@ -199,7 +200,7 @@ void HeaterModel::updateStage(double dt) {
       if (stageSeconds_ >= kGlowPlug) enter(Stage::Ignition);
       break;
     case Stage::Ignition:
-      if (!ignitionFails_ && flame_ >= kFlameDetected) {
+      if (!ignitionFails_ && flame_ >= kFlameDetected && stageSeconds_ >= kFlameConfirm) {
         ++(attempt_ == 1 ? counters_.firstAttempt : counters_.secondAttempt);
         consecutiveNoIgnition_ = 0;
         enter(Stage::Combustion);
