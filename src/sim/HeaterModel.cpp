@@ -304,11 +304,11 @@ void HeaterModel::updatePhysics(double dt) {
   voltage_ = scale * (12.6 - glow_ * 0.012 - fanMeasured_ * 0.004 - pumpHz_ * 0.05) + random_.noise(0.05);
 }
 
-// Status payload, 19 bytes (a1 is byte 0):
+// Status payload, 21 bytes (a1 is byte 0):
 //  0 stage, 1 power level, 2-3 flame temperature (signed, high first), 4 liquid, 5 overheat, 6 board and
 //  7 external temperature (signed bytes), 8-9 voltage in 0.1 V, 10 fan setpoint and 11 measured fan (rev/s),
 //  12-13 fuel pump in 0.01 Hz, 14 glow plug power %, 15 fault code, 16-17 run time in minutes,
-//  18 water pump on.
+//  18 water pump on, 19-20 seconds since power-on (wrapping at 65536; the chart's time axis).
 Bytes HeaterModel::statusPayload() const {
   Bytes p;
   p.push_back(static_cast<uint8_t>(stage_));
@@ -326,6 +326,7 @@ Bytes HeaterModel::statusPayload() const {
   p.push_back(static_cast<uint8_t>(fault_));
   putWord(p, clampByte(runSeconds_ / 60, 0, 0xFFFF));
   p.push_back(waterPump_ ? 1 : 0);
+  putWord(p, static_cast<int>(uptime_) & 0xFFFF);
   return p;
 }
 

@@ -15,7 +15,7 @@ std::vector<Personality> makePersonalities() {
   air.lineRate = 2400;
   air.blackBox = BlackBoxForm::Statistics;
   // Setpoint as a word (22 degrees), work mode, wait mode, power level.
-  air.settings = {0, 22, 1, 0, 5};
+  air.settings = {0, 22, 1, 1, 5};
   air.productCode = 0x0214;
   air.serialNumber = 0x01E240;
   list.push_back(air);

@@ -52,7 +52,7 @@ TEST(SimulatorStatus, StartsOnlyOnceTheToolSpeaksAndStopsWhenTheLineCloses) {
   ASSERT_EQ(frames.size(), 5u);
   for (const auto& f : frames) {
     EXPECT_EQ(f[1], kStatusSender);
-    EXPECT_EQ(f[2], 19);
+    EXPECT_EQ(f[2], 21);
   }
 
   sim.setConnected(false);
