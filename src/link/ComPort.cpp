@@ -9,6 +9,7 @@
 namespace varmex {
 
 struct ComPort::Impl {
+  explicit Impl(QObject* owner) : serial(owner) {}
   QSerialPort serial;
   std::string name = "COM1";
   int rate = 2400;
@@ -24,7 +25,7 @@ std::string reasonOf(const QSerialPort& serial) { return serial.errorString().to
 
 }  // namespace
 
-ComPort::ComPort(QObject* parent) : QObject(parent), impl_(new Impl) {
+ComPort::ComPort(QObject* parent) : QObject(parent), impl_(new Impl(this)) {
   QSerialPort& serial = impl_->serial;
   connect(&serial, &QSerialPort::readyRead, this, [this] {
     const qint64 waiting = impl_->serial.bytesAvailable();
@@ -35,7 +36,8 @@ ComPort::ComPort(QObject* parent) : QObject(parent), impl_(new Impl) {
     // first so the loop stops, then report once.
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError) return;
     if (impl_->opening || !impl_->serial.isOpen()) return;
-    const std::string reason = reasonOf(impl_->serial);
+    const std::string reason =
+        error == QSerialPort::ReadError ? "read failed: " + reasonOf(impl_->serial) : reasonOf(impl_->serial);
     Close();
     raiseError(reason);
   });
