@@ -13,7 +13,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTime>
-#include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -124,17 +123,6 @@ void TSDIAppForm::start() {
       trayNotice(NoticeKind::Error, translate(s, 38), e.what());
       addInfo(*core_, e.what());
     }
-  }
-  if (!options_.screenshot.empty()) {
-    QTimer::singleShot(options_.screenshotDelayMs, this, [this] {
-      const QString file = qstr(options_.screenshot);
-      if (!grab().save(file)) {
-        qWarning("Cannot save the screenshot to %s", qPrintable(file));
-        QCoreApplication::exit(1);
-        return;
-      }
-      QCoreApplication::quit();
-    });
   }
 }
 

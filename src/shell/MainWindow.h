@@ -50,8 +50,8 @@ class TSDIAppForm : public QMainWindow, public View {
   explicit TSDIAppForm(const AppOptions& options, std::unique_ptr<Port> port = nullptr, QWidget* parent = nullptr);
   ~TSDIAppForm() override;
 
-  // Start-up: port list, language, profile list, then what the options ask for (port, profile, demo,
-  // screenshot).
+  // Start-up: port list, language, profile list, then what the options ask for (port, profile, demo). The
+  // entry point takes the screenshot.
   void start();
 
   Core& core() { return *core_; }
