@@ -62,6 +62,7 @@ struct State {
   int portButtonCaptionRow = 56;  // "Open"
   std::string statusText;         // the status bar's simple text
   std::string demoBanner;         // says a simulated heater is connected, when it is
+  char decimalSeparator = '.';    // of the user's locale, for numbers shown to the user; set by the window
 
   // ---- serial link ----
   Bytes RxBuffer;

@@ -1,15 +1,60 @@
 #include "link/LinkControl.h"
 
+#include <algorithm>
+
+#include "shell/Shell.h"
+
 namespace varmex {
 
-void ComPort1RxChar(Core&, int) {}
-void Timer3Timer(Core&) {}
-void Timer5Timer(Core&) {}
-void Timer8Timer(Core&) {}
-void aCheckAdapterExecute(Core&) {}
-void requestWorkTime(Core&, int) {}
-void connect_btnOpenCloseClick(Core&) {}
-void connect_btnSetupClick(Core&) {}
-void portFailed(Core&, const std::string&) {}
+namespace {
+
+constexpr int kRowError = 38;
+constexpr int kRowCaptionClose = 55;
+constexpr int kRowCaptionOpen = 56;
+
+// The port button offers the opposite of the port's state.
+void updatePortButton(Core& core) {
+  State& s = core.state;
+  const bool open = core.port.Connected();
+  const int image = open ? Image::PortButtonOpen : Image::PortButtonClosed;
+  const int row = open ? kRowCaptionClose : kRowCaptionOpen;
+  if (open) s.portLost = false;  // whoever reopened it, a later loss is news again
+  if (s.portButtonImage == image && s.portButtonCaptionRow == row) return;
+  s.portButtonImage = image;
+  s.portButtonCaptionRow = row;
+  core.view.portButtonChanged();
+}
+
+}  // namespace
+
+void connect_btnOpenCloseClick(Core& core) {
+  if (core.port.Connected()) {
+    core.port.Close();
+    return;
+  }
+  core.port.Open();
+  core.state.portLost = false;
+}
+
+void connect_btnSetupClick(Core& core) {
+  auto& list = core.state.portList;
+  const std::string name = core.port.portName();
+  // The entry the user just chose stays selected: a listed port keeps its place, a new one goes last.
+  if (!name.empty() && std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+  core.view.portListChanged();
+}
+
+void Timer5Timer(Core& core) {
+  core.timers.Timer5->start();
+  updatePortButton(core);
+}
+
+void portFailed(Core& core, const std::string& reason) {
+  if (core.port.Connected()) core.port.Close();
+  if (core.state.portLost) return;
+  core.state.portLost = true;
+  const std::string text = "Connection lost: " + core.port.portName() + " (" + reason + ")";
+  trayNotice(core, NoticeKind::Error, kRowError, text, true);
+}
 
 }  // namespace varmex

@@ -1,11 +1,181 @@
 #include "profiles/ProfileLoader.h"
 
+#include <cstdio>
+
+#include "i18n/Language.h"
+#include "link/FrameCodec.h"
+#include "link/Senders.h"
+#include "profiles/ProfileRecords.h"
+#include "profiles/ProfileSurface.h"
+#include "shell/Shell.h"
+
 namespace varmex {
 
-void loadProfile(Core&, const std::string&, const std::string&) {}
-void clearForm(Core&) {}
-std::string profilePath(const Core& core, const std::string& name) { return core.profilesDir + "/" + name + ".pfl"; }
-void fillProfileList(Core&, const std::string&) {}
-void comboboxProfilesSelect(Core&, const std::string&) {}
+namespace {
+
+constexpr int kProbeTries = 4;
+constexpr int kProbeWaitMs = 1000;
+constexpr uint16_t kVersionCommand = 6;
+
+// Marks a load as running for exactly as long as it runs, whichever way it ends.
+class LoadGuard {
+ public:
+  explicit LoadGuard(State& s) : s_(s) { s_.loadInProgress = true; }
+  ~LoadGuard() { s_.loadInProgress = false; }
+  LoadGuard(const LoadGuard&) = delete;
+  LoadGuard& operator=(const LoadGuard&) = delete;
+
+ private:
+  State& s_;
+};
+
+std::string hex2(int v) {
+  char buf[4];
+  std::snprintf(buf, sizeof buf, "%02X", v & 0xFF);
+  return buf;
+}
+
+void resetLiveTable(Core& core) {
+  core.state.StringGrid1 = TextGrid(2, 1);
+  core.view.liveTableReset();
+}
+
+void resetMemoryGrid(Core& core) {
+  TextGrid& g = core.state.StringGrid2;
+  g = TextGrid(21, 17);
+  for (int c = 1; c <= 16; ++c) g.setCell(c, 0, hex2(c - 1));
+  for (int r = 1; r <= 20; ++r) g.setCell(0, r, hex2(r - 1));
+  core.view.memoryGridChanged();
+}
+
+std::string versionText(const std::vector<int>& v) {
+  std::string out;
+  for (size_t i = 0; i < v.size(); ++i) out += (i ? "." : "") + std::to_string(v[i]);
+  return out;
+}
+
+// Pass one: the line rate and the profile version.
+void readLineSettings(Core& core, const ProfileText& profile) {
+  for (const ProfileRecord& r : scanRecords(profile, "0123V")) {
+    if (r.tag == 'V') {
+      core.state.ProfileVersionText = r.fields[0].text;
+    } else if (r.tag == '0') {
+      const int32_t rate = decodeRate(profile, r);
+      if (isProfileRate(rate) && core.port.customBaudRate() == 0) core.port.setBaudRate(rate);
+    }
+  }
+}
+
+void openQuietly(Port& port) {
+  if (port.Connected()) return;
+  try {
+    port.Open();
+  } catch (const PortError&) {
+    // The probe's first write reports a port that stayed closed.
+  }
+}
+
+// Asks the unit for its version; the interpreter fills DeviceVersion while the waits process received frames.
+void probeVersion(Core& core) {
+  State& s = core.state;
+  s.VersionRequestActive = true;
+  s.DeviceVersion.clear();
+  const Bytes probe = buildCommandFrame(kOwnSender, kVersionCommand, {});
+  int tries = 0;
+  for (; tries < kProbeTries && s.DeviceVersion.empty(); ++tries) {
+    writeFrame(core, probe);
+    core.loop.wait(kProbeWaitMs);
+    core.loop.processEvents();
+  }
+  if (tries < kProbeTries) return;
+  addInfo(core, translate(s, 7));
+  if (!s.DeviceVersion.empty()) addInfo(core, translate(s, 8) + versionText(s.DeviceVersion));
+  s.DeviceVersion = {0, 0, 0, 0};
+}
+
+// Pass two: the compatible-version patterns. Their outcome changes nothing yet.
+void compareVersionPatterns(Core& core, const ProfileText& profile) {
+  for (const ProfileRecord& r : scanRecords(profile, "0123"))
+    if (r.tag == '2') (void)versionMatches(r.fields[0].text, core.state.DeviceVersion);
+}
+
+void reportBrokenProfile(Core& core, const ProfileError& e) {
+  addInfo(core, e.what());
+  core.view.messageBox(NoticeKind::Error, e.what());
+}
+
+}  // namespace
+
+void clearForm(Core& core) {
+  State& s = core.state;
+  s.ColumnIds.clear();
+  s.ColumnNames.clear();
+  s.ColumnUnits.clear();
+  s.ColumnFormulas.clear();
+  s.ColumnPlotted.clear();
+  s.ButtonCommands.clear();
+  s.ButtonPayloads.clear();
+  s.ButtonSequences.clear();
+  s.ReportLabels.clear();
+  s.ReportFormats.clear();
+  s.ReportFormulas.clear();
+  s.ReportCodes.clear();
+  s.SequenceSteps.clear();
+  s.SequenceIds.clear();
+  s.SequenceSendMarks.clear();
+  s.SequenceSpare.clear();
+  s.SequenceNext.clear();
+  s.HandlerPatterns.clear();
+  s.HandlerActions.clear();
+  s.HandlerArguments.clear();
+  s.HandlerSequences.clear();
+  s.FaultCodes.clear();
+  s.FaultTexts.clear();
+  s.SettingNameRows.clear();
+  s.SettingFormulas.clear();
+  s.SettingChoices.clear();
+  s.SettingMinimums.clear();
+  s.SettingMaximums.clear();
+  s.SettingCommands.clear();
+  s.buttonCount = 0;
+  s.XAxisColumn = 2;
+}
+
+void loadProfile(Core& core, const std::string& path, const std::string& name) {
+  State& s = core.state;
+  if (s.loadInProgress) return;
+  const LoadGuard guard(s);
+  panelsSizeChange(core);
+  if (path.empty()) return;
+  ProfileText profile;
+  if (!readProfileFile(path, profile)) throw ProfileError("Cannot read the profile file " + path);
+  if (profile.text.empty()) return;
+
+  resetLiveTable(core);
+  resetMemoryGrid(core);
+  clearForm(core);
+  resetProfileGroups(s);
+  core.view.profileGroupsChanged();
+  addInfo(core, translate(s, 6) + name);
+  if (core.port.Connected()) core.port.Close();
+
+  SurfaceBuilder builder(core, profile);
+  try {
+    readLineSettings(core, profile);
+    openQuietly(core.port);
+    probeVersion(core);
+    clearForm(core);
+    compareVersionPatterns(core, profile);
+    addInfo(core, translate(s, 8) + versionText(s.DeviceVersion));
+    s.VersionRequestActive = false;
+    s.fixedGroupsVisible = fixedGroupsShown(s.DeviceVersion);
+    for (const ProfileRecord& r : scanRecords(profile, SurfaceBuilder::kTags)) builder.apply(r);
+  } catch (const ProfileError& e) {
+    reportBrokenProfile(core, e);
+  }
+  // The window marks the header of column XAxisColumn + 1 when it redraws the table.
+  core.view.liveTableReset();
+  core.view.profileGroupsChanged();
+}
 
 }  // namespace varmex

@@ -1,7 +1,160 @@
+// varmex-tool decode: runs captured serial bytes through the program's frame assembler and describes every
+// frame it completes, including the ones the program would drop.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "core/Bytes.h"
+#include "link/FrameAssembler.h"
+#include "link/FrameCodec.h"
 #include "tool/Commands.h"
 
 namespace varmex::tool {
 
-int decodeCommand(const Args&) { throw UsageError{"not available yet"}; }
+namespace {
+
+constexpr size_t kShownPartial = 8;  // leading bytes shown of a frame that never completed
+
+std::string hex16(unsigned v) {
+  char out[8];
+  std::snprintf(out, sizeof out, "%04X", v & 0xFFFF);
+  return out;
+}
+
+std::string hex8(unsigned v) {
+  char out[4];
+  std::snprintf(out, sizeof out, "%02X", v & 0xFF);
+  return out;
+}
+
+// Names and group letters are ASCII; anything else is shown as \xNN.
+std::string printable(const Bytes& bytes, size_t from, size_t count) {
+  std::string out;
+  for (size_t i = from; i < from + count; ++i) {
+    const uint8_t c = bytes[i];
+    if (c >= 0x21 && c < 0x7F && c != '\\')
+      out += static_cast<char>(c);
+    else
+      out += "\\x" + hex8(c);
+  }
+  return out;
+}
+
+std::string crcText(const AssembledFrame& f, size_t covered) {
+  if (f.crcGood) return "CRC good";
+  return "CRC bad (received " + hex16(f.receivedCrc) + ", computed " + hex16(frameCrc(f.bytes, covered)) + ")";
+}
+
+std::string partialText(const Bytes& bytes) {
+  Bytes head(bytes.begin(), bytes.begin() + std::min(bytes.size(), kShownPartial));
+  return toHex(head) + (bytes.size() > kShownPartial ? " ..." : "");
+}
+
+class Printer : public FrameSink {
+ public:
+  explicit Printer(std::ostream& out) : out_(out) {}
+
+  void frameCompleted(const AssembledFrame& f) override {
+    if (f.kind == FrameKind::Variable)
+      printVariable(f);
+    else
+      printCommand(f);
+  }
+  void frameAbandoned(const Bytes& partial) override {
+    out_ << "discarded " << partial.size() << " bytes, no end within 256: " << partialText(partial) << "\n";
+  }
+  void finish(const FrameAssembler& assembler) {
+    const Bytes& held = assembler.held();
+    if (held.empty()) return;
+    if (assembler.collecting())
+      out_ << "incomplete " << held.size() << " bytes at the end: " << partialText(held) << "\n";
+    else
+      frameAbandoned(held);
+  }
+
+ private:
+  void printCommand(const AssembledFrame& f) {
+    const Bytes& b = f.bytes;
+    const size_t n = b[2];
+    const Bytes payload(b.begin() + 5, b.begin() + 5 + n);
+    out_ << "command sender " << hex8(b[1]) << "  cmd " << int(b[3]) << "/" << int(b[4]) << "  payload "
+         << (payload.empty() ? "-" : toHex(payload)) << "  " << crcText(f, n + 5);
+    if (f.crcGood && (b[1] & 0x01)) out_ << "  ignored (sender bit 0)";
+    out_ << "\n";
+  }
+
+  void printVariable(const AssembledFrame& f) {
+    const Bytes& b = f.bytes;
+    const uint8_t type = b[5];
+    std::string flags;
+    if (type & 0x08) flags = "end";
+    if (type & 0x10) flags += flags.empty() ? "no-value" : ",no-value";
+    const unsigned address = b[6] | b[7] << 8 | b[8] << 16;
+    out_ << "variable group " << printable(b, 1, 1) << "  name " << printable(b, 2, 3) << "  kind " << (type & 7)
+         << "  flags " << (flags.empty() ? "-" : flags) << "  address " << address << "  value "
+         << formatNumber(decodeVariableValue(type & 7, &b[9])) << "  " << crcText(f, 13) << "\n";
+  }
+
+  std::ostream& out_;
+};
+
+bool allHex(const Args& args, Bytes& out) {
+  out.clear();
+  for (const auto& a : args) {
+    Bytes bytes;
+    if (!parseHex(a, bytes) || bytes.empty()) return false;
+    out.insert(out.end(), bytes.begin(), bytes.end());
+  }
+  return true;
+}
+
+// Reads a whole capture; false with `error` set when it cannot be read.
+bool readCapture(const std::string& path, Bytes& out, std::string& error) {
+  if (path == "-") {
+    out.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    return true;
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "is a directory";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = std::strerror(errno);
+    return false;
+  }
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = "read error";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int decodeCommand(const Args& args) {
+  Bytes bytes;
+  if (args.empty() || !allHex(args, bytes)) {
+    if (args.size() > 1)
+      throw UsageError{"give hex bytes, one capture file, or - for standard input"};
+    const std::string path = args.empty() ? "-" : args[0];
+    std::string error;
+    if (!readCapture(path, bytes, error)) {
+      std::cerr << "varmex-tool decode: cannot read " << path << ": " << error << "\n";
+      return 2;
+    }
+  }
+  StandaloneAssembler assembler;
+  Printer printer(std::cout);
+  assembler->feed(bytes, printer);
+  printer.finish(*assembler);
+  return 0;
+}
 
 }  // namespace varmex::tool

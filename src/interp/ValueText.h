@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "formula/TMathParser.h"
+
+namespace varmex {
+
+// A value as the user reads it: up to 15 significant digits, no trailing zeros, plain notation from 1E-5
+// up to 15 integer digits (scientific outside), `decimalSeparator` between the integer and the fraction.
+std::string generalText(Extended v, char decimalSeparator);
+
+// The nearest integer, halves to the even neighbour. Throws std::range_error for a value with no such
+// integer (not finite, or beyond 64 bits), which ends the interpretation of the frame.
+int64_t nearest(Extended v);
+
+// A text that must be a whole number (a text row, a command number): optional sign and decimal digits,
+// within 32 bits, nothing else. Throws std::invalid_argument naming the text otherwise.
+int32_t wholeNumber(const std::string& text);
+
+}  // namespace varmex

@@ -1,0 +1,12 @@
+#pragma once
+#include "core/Core.h"
+
+namespace varmex {
+
+// The text written to a looped-back adapter; the same text must come back.
+inline constexpr char kAdapterProbe[] = "loopbacktest";
+
+// A receive event while the self-test runs: collects the echo and ends the test with its verdict.
+void adapterSelfTestReceive(Core& core, int count);
+
+}  // namespace varmex

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "interp/Interpreter.h"
+#include "interp/ValueText.h"
+
+using namespace varmex;
+
+namespace {
+
+TEST(GeneralText, FifteenSignificantDigitsWithoutTrailingZeros) {
+  const std::pair<Extended, const char*> cases[] = {
+      {21.5L, "21.5"},
+      {1000, "1000"},
+      {0.24L, "0.24"},
+      {-200, "-200"},
+      {0, "0"},
+      {-0.0L, "0"},
+      {1.0L / 3, "0.333333333333333"},
+      {2.0L / 3, "0.666666666666667"},
+      {-2.0L / 3, "-0.666666666666667"},
+      {99999999999999.99L, "100000000000000"},  // rounds up to fifteen digits
+      {123456789012345.0L, "123456789012345"},
+      {1e15L, "1E15"},
+      {1.5e20L, "1.5E20"},
+      {0.00001L, "0.00001"},
+      {0.000001L, "1E-6"},
+      {-1.25e-7L, "-1.25E-7"},
+      {std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
+      {std::numeric_limits<Extended>::infinity(), "INF"},
+      {-std::numeric_limits<Extended>::infinity(), "-INF"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(generalText(value, '.'), text) << text;
+  EXPECT_EQ(generalText(-0.5L, ','), "-0,5");
+  EXPECT_EQ(generalText(1.5e20L, ','), "1,5E20");
+}
+
+TEST(Nearest, HalvesGoToTheEvenNeighbourAndHopelessValuesThrow) {
+  EXPECT_EQ(nearest(2.5L), 2);
+  EXPECT_EQ(nearest(3.5L), 4);
+  EXPECT_EQ(nearest(-2.5L), -2);
+  EXPECT_EQ(nearest(-0.4L), 0);
+  EXPECT_EQ(nearest(-9223372036854775807.0L - 1), std::numeric_limits<int64_t>::min());
+  EXPECT_THROW(nearest(9223372036854775808.0L), std::range_error);
+  EXPECT_THROW(nearest(std::numeric_limits<Extended>::quiet_NaN()), std::range_error);
+  EXPECT_THROW(nearest(-std::numeric_limits<Extended>::infinity()), std::range_error);
+}
+
+TEST(WholeNumber, AcceptsOnlySignedDecimalDigits) {
+  const std::pair<const char*, int32_t> good[] = {
+      {"120", 120}, {"-5", -5}, {"+7", 7}, {"007", 7}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}};
+  for (const auto& [text, value] : good) EXPECT_EQ(wholeNumber(text), value) << text;
+  for (const char* bad : {"", "-", "+", " 1", "1 ", "1.0", "+-1", "--1", "0x10", "$10", "2147483648", "12a"})
+    EXPECT_THROW(wholeNumber(bad), std::invalid_argument) << "'" << bad << "'";
+}
+
+TEST(FormulaKind, TellsFormulasTextRowListsAndEmptyColumnsApart) {
+  const std::pair<const char*, int> cases[] = {
+      {"", 0},         {"100", 2},  {"-1", 2},  {"1,2", 2},       {"abs", 1},
+      {"a1/3", 3},     {"pi*2", 3}, {",,-", 0}, {"a1,120,121", 7}, {"a,b", 5},
+  };
+  for (const auto& [text, kind] : cases) EXPECT_EQ(formulaKind(text), kind) << text;
+}
+
+TEST(SplitList, KeepsEmptyItemsAtEitherEnd) {
+  using L = std::vector<std::string>;
+  EXPECT_EQ(splitList("", ','), L{""});
+  EXPECT_EQ(splitList("a1,120,121", ','), (L{"a1", "120", "121"}));
+  EXPECT_EQ(splitList(",a,,", ','), (L{"", "a", "", ""}));
+  EXPECT_EQ(splitList("a;b", ','), L{"a;b"});
+}
+
+}  // namespace

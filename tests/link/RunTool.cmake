@@ -1,0 +1,21 @@
+# Runs varmex-tool and checks its exit code and output.
+#   TOOL, ARGS (separated by |), EXPECT_RC, and one of EXPECT_FILE (exact standard output) or EXPECT_ERROR (a regular
+#   expression the error output must match); INPUT feeds a file to standard input.
+string(REPLACE "|" ";" args "${ARGS}")
+set(input_args)
+if(INPUT)
+  set(input_args INPUT_FILE ${INPUT})
+endif()
+execute_process(COMMAND ${TOOL} ${args} ${input_args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL EXPECT_RC)
+  message(FATAL_ERROR "exit code ${rc}, expected ${EXPECT_RC}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(EXPECT_FILE)
+  file(READ ${EXPECT_FILE} expected)
+  if(NOT out STREQUAL expected)
+    message(FATAL_ERROR "output differs from ${EXPECT_FILE}:\n${out}")
+  endif()
+endif()
+if(EXPECT_ERROR AND NOT err MATCHES "${EXPECT_ERROR}")
+  message(FATAL_ERROR "error output does not match '${EXPECT_ERROR}':\n${err}")
+endif()
