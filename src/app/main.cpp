@@ -1,9 +1,111 @@
-#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTimer>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "app/Application.h"
+#include "app/SignalBridge.h"
+#include "shell/AppOptions.h"
+
+#if __has_include("shell/MainWindow.h")
+#include "shell/MainWindow.h"
+#else
+// Until the main window joins the build: an empty window, so the entry point can be built and run.
 #include <QMainWindow>
+namespace varmex {
+class TSDIAppForm : public QMainWindow {
+ public:
+  explicit TSDIAppForm(const AppOptions&) {}
+  void start() {}
+};
+}  // namespace varmex
+#endif
+
+using namespace varmex;
+
+namespace {
+
+// Without a display the platform plugin aborts with a message few people understand; say what to do instead.
+// A screenshot needs no screen, so it simply goes offscreen.
+bool prepareDisplay(const AppOptions& options) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  if (noDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (!options.screenshot.empty()) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      return true;
+    }
+    std::cerr << "varmextest: no display found. Set DISPLAY (or WAYLAND_DISPLAY) to show the window, or run with "
+                 "QT_QPA_PLATFORM=offscreen to run without one.\n";
+    return false;
+  }
+#else
+  (void)options;
+#endif
+  return true;
+}
+
+// Saves a picture of the window once it has settled, then ends the program.
+void scheduleScreenshot(QWidget& window, const AppOptions& options) {
+  QTimer::singleShot(options.screenshotDelayMs, &window, [&window, file = options.screenshot] {
+    const QString path = QString::fromStdString(file);
+    const bool saved = window.grab().save(path);
+    if (saved)
+      std::cout << "Saved " << QDir::toNativeSeparators(path).toStdString() << '\n';
+    else
+      std::cerr << "varmextest: cannot save the screenshot to " << file << '\n';
+    QCoreApplication::exit(saved ? 0 : 1);
+  });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.show();
+  AppOptions options;
+  std::string message;
+  bool help = false;
+  if (!parseAppOptions(argc - 1, argv + 1, options, message, help)) {
+    if (help) {
+      std::cout << appUsage();
+      return 0;
+    }
+    std::cerr << "varmextest: " << message << '\n';
+    return 2;
+  }
+  if (!prepareDisplay(options)) return 1;
+
+  // Qt sees only the program name: every argument is ours, Qt is set up through its environment variables.
+  int qtArgc = 1;
+  Application app(qtArgc, argv);
+  if (options.profilesDir.empty())
+    options.profilesDir = QDir(QCoreApplication::applicationDirPath()).filePath("Profiles").toStdString();
+
+  std::unique_ptr<TSDIAppForm> window;
+  try {
+    window = std::make_unique<TSDIAppForm>(options);
+  } catch (const std::exception& error) {
+    std::cerr << "varmextest: " << error.what() << '\n';
+    return 1;
+  }
+
+  // Ctrl+C and a polite kill close the window the normal way, so everything it saves at exit is saved.
+  SignalBridge signalBridge({SIGINT, SIGTERM});
+  QObject::connect(&signalBridge, &SignalBridge::received, window.get(), [&window] { window->close(); });
+
+  window->show();
+  try {
+    window->start();
+  } catch (const std::exception& error) {
+    if (!options.screenshot.empty()) {
+      std::cerr << "varmextest: " << error.what() << '\n';
+      return 1;
+    }
+    Application::showError(error.what());
+  }
+  if (!options.screenshot.empty()) scheduleScreenshot(*window, options);
   return app.exec();
 }

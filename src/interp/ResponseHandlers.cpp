@@ -35,9 +35,7 @@ const std::string& item(const std::vector<std::string>& items, int64_t index) {
 }
 
 // Value v selects list item v + 1 (item 0 is the formula); the largest value saturates instead of overflowing.
-int64_t selectedItem(int64_t value) {
-  return value == std::numeric_limits<int64_t>::max() ? value : value + 1;
-}
+int64_t selectedItem(int64_t value) { return value == std::numeric_limits<int64_t>::max() ? value : value + 1; }
 
 void setLiveCell(FrameRun& run, int column, std::string text) {
   TextGrid& table = run.core.state.StringGrid1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Port.h"
+#include "link/PortSettings.h"
 
 class QWidget;
 
@@ -43,6 +44,11 @@ class ComPort : public QObject, public Port {
   // The port settings dialog: name (editable, any device path), standard or custom rate, data bits, parity,
   // stop bits, flow control. Returns true when the user accepted.
   bool showSettingsDialog(QWidget* parent);
+
+  // All settings at once, as the dialog shows them. On an open port the rate and line settings apply at once;
+  // a new name is used at the next open.
+  PortSettings settings() const;
+  void applySettings(const PortSettings& settings);
 
  private:
   struct Impl;

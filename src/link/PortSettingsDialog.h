@@ -1,0 +1,35 @@
+#pragma once
+#include <QDialog>
+
+#include "link/PortSettings.h"
+
+class QComboBox;
+class QSpinBox;
+class QPushButton;
+
+namespace varmex {
+
+// Port name (any device path may be typed), standard or custom rate, data bits, parity, stop bits, flow
+// control. Every field has a mnemonic; Enter accepts, Escape cancels.
+class PortSettingsDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit PortSettingsDialog(QWidget* parent = nullptr);
+
+  void setSettings(const PortSettings& settings);
+  PortSettings settings() const;
+
+ private:
+  void updateState();
+
+  QComboBox* portName_;
+  QComboBox* rate_;
+  QSpinBox* customRate_;
+  QComboBox* dataBits_;
+  QComboBox* parity_;
+  QComboBox* stopBits_;
+  QComboBox* flowControl_;
+  QPushButton* ok_;
+};
+
+}  // namespace varmex

@@ -1,0 +1,404 @@
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSystemTrayIcon>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTime>
+#include <QToolButton>
+
+#include "core/FakePort.h"
+#include "core/VirtualEventLoop.h"
+#include "i18n/Language.h"
+#include "shell/GridModel.h"
+#include "shell/MainWindow.h"
+#include "shell/NoticeBanner.h"
+#include "shell/Shell.h"
+
+using namespace varmex;
+
+namespace {
+
+// The fixed captions that follow the language, by translation row.
+const std::pair<const char*, int> kLanguageCaptions[] = {
+    {"RibbonGroup1", 19}, {"RibbonGroup2", 20}, {"RibbonGroup3", 21}, {"RibbonGroup4", 22},
+    {"RibbonGroup5", 23}, {"Action3", 57}, {"Action2", 58}, {"Action4", 59},
+    {"Action1", 61}, {"Action5", 62}, {"Action6", 63}, {"Action7", 60},
+    {"comboboxProfilesCaption", 3}, {"connection_btnSetup", 1}, {"connection_btnOpenClose", 2},
+    {"view_btnGraph", 4}, {"view_btnClear", 5}, {"RibbonGroup6", 299}, {"RibbonGroup6Item1", 298},
+    {"RibbonGroup6Item2", 300}, {"RibbonGroup7", 301}, {"RibbonGroup7Item1", 302}, {"RibbonGroup7Item2", 303},
+    {"RibbonGroup8", 304}, {"RibbonGroup8Item1", 302}, {"RibbonGroup8Item2", 303}, {"BtnReadGis", 305},
+    {"btnReadMin", 305}, {"BtnreadMax", 305}, {"BtnPressRead", 305}, {"BtnWriteGis", 306},
+    {"btnWriteMin", 306}, {"BtnWriteMax", 306}, {"BtnPressWrite", 306}, {"CheckBox1", 307},
+};
+
+// Captions that stay as they are in every language.
+const std::pair<const char*, const char*> kFixedCaptions[] = {
+    {"RibbonGroup9", "Давление"}, {"RibbonGroup10", "Диаг. адаптера"}, {"aCheckAdapter", "Проверить испр."},
+    {"Action8", "&English"},     {"Action9", "&Russian"},             {"Action16", "&German"},
+    {"Action23", "&Japanese"},   {"ConnectRx", "&Rx"},                 {"ConnectTx", "&Tx"},
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir profiles_;
+  FakePort* port_ = nullptr;
+  VirtualEventLoop* loop_ = nullptr;
+  std::unique_ptr<TSDIAppForm> window_;
+
+  Core& core() { return window_->core(); }
+  QStringList memoLines() { return window_->infoPanel()->toPlainText().split('\n'); }
+  // Gives the window this outer size, frame included.
+  void resizeFrame(int width, int height) {
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    window_->resize(width - frame.width(), height - frame.height());
+  }
+
+ private slots:
+  void init() {
+    AppOptions options;
+    options.profilesDir = profiles_.path().toStdString();
+    options.language = 0;
+    auto port = std::make_unique<FakePort>();
+    port_ = port.get();
+    auto loop = std::make_unique<VirtualEventLoop>();
+    loop_ = loop.get();
+    window_ = std::make_unique<TSDIAppForm>(options, std::move(port), std::move(loop));
+    window_->setWindowState(Qt::WindowNoState);
+    window_->resize(1000, 800);
+    window_->show();
+    window_->start();
+  }
+  void cleanup() {
+    window_.reset();
+    for (const QString& name : QDir(profiles_.path()).entryList(QDir::Files)) QFile::remove(profiles_.filePath(name));
+  }
+
+  // A profile file in the profile folder: one column named by row 309, a Start button (command 5, payload 1, 2)
+  // in Diagnostics and a voltage button in Control.
+  void writeProfile(const QString& name) {
+    QFile file(profiles_.filePath(name + ".pfl"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\v4309\t309\t30\ta1\t\t\n"
+               "\v598\t5\t1,2\tx\t\t1\t\t\n"
+               "\v579\t\t\t\t\t2\t\t\n");
+  }
+
+  static Bytes hex(std::initializer_list<int> bytes) { return Bytes(bytes.begin(), bytes.end()); }
+
+  void infoPanelShowsStampedLinesAndBareEmptyLines() {
+    addInfo(core(), "abc");
+    addInfo(core(), "");
+    QStringList lines = memoLines();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].endsWith("  abc"));
+    const QString stamp = lines[0].chopped(5);
+    const QTime now = QTime::currentTime();
+    const auto longTime = [](QTime t) { return QLocale::system().toString(t, QLocale::LongFormat); };
+    QVERIFY2(stamp == longTime(now) || stamp == longTime(now.addSecs(-1)), qPrintable(stamp));
+    QCOMPARE(lines[1], QString());
+    replaceLastInfoLine(core(), "BBx: 1");
+    appendToLastInfoLine(core(), "2");
+    lines = memoLines();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[1], QString("BBx: 12"));
+  }
+
+  void indicatorsShowThePortState() {
+    Timer1Timer(core());
+    QCOMPARE(window_->imageOf("ConnectRx"), 149);
+    QCOMPARE(window_->imageOf("ConnectTx"), 149);
+    port_->Open();
+    Timer1Timer(core());
+    QCOMPARE(window_->imageOf("ConnectRx"), 153);
+    showTransmit(core());
+    showReceive(core());
+    QCOMPARE(window_->imageOf("ConnectTx"), 152);
+    QCOMPARE(window_->imageOf("ConnectRx"), 150);
+    Timer1Timer(core());
+    QCOMPARE(window_->imageOf("ConnectTx"), 153);
+    QCOMPARE(window_->imageOf("ConnectRx"), 153);
+    port_->Close();
+    Timer1Timer(core());
+    QCOMPARE(window_->imageOf("ConnectTx"), 149);
+  }
+
+  void languageRoundTripRestoresEveryCaption() {
+    const auto check = [&](int language) {
+      for (const auto& [name, row] : kLanguageCaptions)
+        QVERIFY2(window_->caption(name) == QString::fromStdString(translateIn(language, row)),
+                 qPrintable(QString("%1 in language %2: '%3'").arg(name).arg(language).arg(window_->caption(name))));
+      for (const auto& [name, text] : kFixedCaptions) QCOMPARE(window_->caption(name), QString(text));
+    };
+    check(0);
+    window_->action("Action23")->trigger();
+    QCOMPARE(core().state.LangIndex, 6);
+    check(6);
+    window_->action("Action8")->trigger();
+    check(0);
+  }
+
+  void panelsArePlacedOnTheGridOfTheOuterSize() {
+    resizeFrame(1000, 800);
+    QCOMPARE(window_->frameGeometry().size(), QSize(1000, 800));
+    QCOMPARE(window_->panel(0)->geometry(), QRect(10, 160, 765, 445));
+    QCOMPARE(window_->panel(1)->geometry(), QRect(780, 160, 195, 445));
+    QCOMPARE(window_->panel(2)->geometry(), QRect(10, 610, 765, 155));
+    QCOMPARE(window_->panel(3)->geometry(), QRect(780, 610, 195, 155));
+
+    window_->action("Action4")->trigger();  // information off: the table takes the bottom row
+    QVERIFY(!window_->action("Action4")->isChecked());
+    QVERIFY(window_->panel(3)->isHidden());
+    QCOMPARE(window_->panel(2)->geometry(), QRect(10, 610, 965, 155));
+
+    for (const char* toggle : {"view_btnGraph", "Action2", "Action3"}) window_->action(toggle)->trigger();
+    for (int i = 0; i < 4; ++i) QVERIFY(window_->panel(i)->isHidden());
+    window_->action("Action3")->trigger();
+    QCOMPARE(window_->panel(2)->geometry(), QRect(10, 160, 965, 605));
+
+    resizeFrame(800, 700);  // the layout follows the window
+    QCOMPARE(window_->panel(2)->geometry(), QRect(10, 160, 765, 505));
+  }
+
+  void clearKeepsTheHeadersAndLabels() {
+    State& s = core().state;
+    s.StringGrid1.resize(2, 3);
+    s.StringGrid1.setCell(1, 0, "Stage");
+    s.StringGrid1.setCell(2, 0, "Voltage");
+    window_->liveTableReset();
+    for (int r = 0; r < 3; ++r) {
+      s.StringGrid1.appendRow();
+      s.StringGrid1.setCell(2, s.StringGrid1.rowCount() - 1, "12.5");
+      window_->liveTableRowAppended();
+    }
+    s.StringGrid2.setCell(1, 0, "00");
+    s.StringGrid2.setCell(0, 1, "00");
+    s.StringGrid2.setCell(1, 1, "7");
+    window_->memoryGridChanged();
+    addInfo(core(), "line");
+    QAbstractItemModel* memory = window_->findChild<QTableView*>("StringGrid2")->model();
+    QCOMPARE(memory->index(0, 0).data().toString(), QString("7"));
+
+    window_->action("view_btnClear")->trigger();
+    GridModel* live = window_->liveTableModel();
+    QCOMPARE(live->rowCount(), 1);
+    QCOMPARE(live->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Stage"));
+    QCOMPARE(live->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Voltage"));
+    QCOMPARE(live->index(0, 2).data().toString(), QString());
+    QCOMPARE(memory->index(0, 0).data().toString(), QString());
+    QCOMPARE(memory->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QString("00"));
+    QCOMPARE(memory->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), QString("00"));
+    QCOMPARE(window_->infoPanel()->toPlainText(), QString());
+  }
+
+  void liveRowsArriveAsInsertionsAndTheLastRowIsShown() {
+    State& s = core().state;
+    s.StringGrid1.resize(2, 3);
+    window_->liveTableReset();
+    GridModel* model = window_->liveTableModel();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    for (int r = 0; r < 200; ++r) {
+      s.StringGrid1.appendRow();
+      const int row = s.StringGrid1.rowCount() - 1;
+      window_->liveTableRowAppended();
+      s.StringGrid1.setCell(1, row, std::to_string(r));
+      window_->liveTableCellChanged(1, row);
+      window_->liveTableScrollToLast();
+    }
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(inserted.count(), 200);
+    QCOMPARE(changed.count(), 200);
+    QCOMPARE(model->rowCount(), 201);
+    QCOMPARE(model->index(200, 1).data().toString(), QString("199"));
+    QTableView* view = window_->liveTableView();
+    QVERIFY(view->isColumnHidden(0));
+    QCoreApplication::processEvents();
+    QCOMPARE(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+    QVERIFY(view->verticalScrollBar()->maximum() > 0);
+  }
+
+  void noticesWithoutATrayShowInTheWindow() {
+    if (QSystemTrayIcon::isSystemTrayAvailable()) QSKIP("this desktop has a tray");
+    trayNotice(core(), NoticeKind::Warning, 39, "No connection", true);
+    trayNotice(core(), NoticeKind::Error, 38, "Port lost", false);
+    const auto notices = window_->noticeBanner()->notices();
+    QCOMPARE(notices.size(), size_t(2));
+    QCOMPARE(notices[0].kind, NoticeKind::Warning);
+    QCOMPARE(notices[0].title, QString::fromStdString(translateIn(0, 39)));
+    QCOMPARE(notices[0].text, QString("No connection"));
+    QCOMPARE(notices[1].kind, NoticeKind::Error);
+    QVERIFY(window_->noticeBanner()->isVisible());
+    QVERIFY(memoLines().last().endsWith("  No connection"));
+  }
+
+  void profileGroupsAreRebuiltFromTheState() {
+    using Kind = RibbonItem::Kind;
+    State& s = core().state;
+    s.profileGroups[0] = {{Kind::Placeholder, "", -1, "", -1, false},
+                          {Kind::Button, "Start", 141, "start the heater", 0, true},
+                          {Kind::Separator, "-", -1, "", -1, true},
+                          {Kind::FuelSplit, "FuelPump", 117, "", 1, true}};
+    s.profileGroups[1] = {{Kind::Placeholder, "", -1, "", -1, false}, {Kind::VoltageSplit, "", 71, "", 2, true}};
+    s.profileGroups[2] = {{Kind::Placeholder, "", -1, "", -1, false}, {Kind::Button, "---- ", 37, "", 3, true}};
+    s.fuelMenu = {{"Select fuel pump", 0, -1, true}, {"-", 0, -1, false}, {"4.0 ml ( x 125 )", 125, -1, false},
+                  {"-", 0, -1, false},               {"x 100", 100, 0, false}};
+    s.voltageMenu = {{"", 0, -1, true}, {"-", 0, -1, false}, {"12 V", 12, -1, false}, {"24 V", 24, -1, false}};
+    s.fixedGroupsVisible = true;
+    window_->profileGroupsChanged();
+
+    const auto& diagnostics = window_->profileItems(0);
+    QCOMPARE(diagnostics.size(), size_t(4));
+    QVERIFY(diagnostics[0] == nullptr);
+    auto* start = qobject_cast<QToolButton*>(diagnostics[1]);
+    QVERIFY(start && start->isVisible());
+    QCOMPARE(start->text(), QString("Start"));
+    QCOMPARE(start->toolTip(), QString("start the heater"));
+    QCOMPARE(start->property("image").toInt(), 141);
+    QVERIFY(!start->icon().isNull());
+    QVERIFY(!qobject_cast<QToolButton*>(diagnostics[2]));  // the separator
+
+    auto* fuel = qobject_cast<QToolButton*>(diagnostics[3]);
+    QVERIFY(fuel && fuel->menu());
+    const QList<QAction*> options = fuel->menu()->actions();
+    QCOMPARE(options.size(), 5);
+    QVERIFY(!options[0]->isEnabled());
+    QCOMPARE(options[2]->property("image").toInt(), -1);
+    QCOMPARE(options[4]->property("image").toInt(), 0);
+    s.fuelMenu[2].image = 0;
+    s.fuelMenu[4].image = -1;
+    s.fuelPumpHint = "125";
+    window_->menuMarksChanged();
+    QCOMPARE(options[2]->property("image").toInt(), 0);
+    QCOMPARE(options[4]->property("image").toInt(), -1);
+    QCOMPARE(fuel->toolTip(), QString("125"));
+
+    auto* voltage = qobject_cast<QToolButton*>(window_->profileItems(1)[1]);
+    QVERIFY(voltage && voltage->menu());
+    QCOMPARE(voltage->text(), QString());  // an empty cell stays an empty caption
+    QCOMPARE(voltage->menu()->actions()[0]->text(), QString());
+
+    s.malfunctionsCaption = "12  ";
+    s.malfunctionsHint = "Overheat";
+    window_->faultCaptionChanged();
+    QCOMPARE(qobject_cast<QToolButton*>(window_->profileItems(2)[1])->text(), QString("12  "));
+    QCOMPARE(window_->findChild<QWidget*>("RibbonGroup5")->toolTip(), QString("Overheat"));
+
+    for (int g = 6; g <= 9; ++g) QVERIFY(window_->findChild<QWidget*>(QString("RibbonGroup%1").arg(g))->isVisible());
+    s.profileGroups = {};
+    s.fixedGroupsVisible = false;
+    window_->profileGroupsChanged();
+    QVERIFY(window_->profileItems(0).empty());
+    QVERIFY(window_->findChild<QWidget*>("RibbonGroup6")->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_->findChildren<QToolButton*>().indexOf(start) < 0);
+  }
+
+  void profileControlsFollowTheLanguageAndSendTheirFrames() {
+    writeProfile("Test");
+    window_->action("Action8")->trigger();  // rescans the profile folder
+    auto* combo = window_->findChild<QComboBox*>("comboboxProfiles");
+    const int at = combo->findText("Test");
+    QVERIFY(at > 0);
+    emit combo->activated(at);  // as the user picks it; the version probe runs on the virtual clock
+
+    const auto voltageButton = [&] { return qobject_cast<QToolButton*>(window_->profileItems(1).at(1)); };
+    const auto header = [&] {
+      return window_->liveTableModel()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    struct Case {
+      const char* action;
+      int language;
+    };
+    // German leaves rows 35, 79 and 309 empty: the captions show empty, with no fallback.
+    for (const Case& c : {Case{"Action8", 0}, Case{"Action16", 2}, Case{"Action8", 0}}) {
+      window_->action(c.action)->trigger();
+      QCOMPARE(core().state.LangIndex, c.language);
+      QVERIFY(voltageButton() && voltageButton()->menu());
+      QCOMPARE(voltageButton()->text(), QString::fromStdString(translateIn(c.language, 79)));
+      QCOMPARE(voltageButton()->menu()->actions().at(0)->text(), QString::fromStdString(translateIn(c.language, 35)));
+      QCOMPARE(header(), QString::fromStdString(translateIn(c.language, 309)));
+    }
+    QVERIFY(!header().isEmpty());
+
+    auto* start = qobject_cast<QToolButton*>(window_->profileItems(0).at(1));
+    QVERIFY(start);
+    QCOMPARE(start->property("image").toInt(), 141);
+    port_->writes.clear();
+    start->click();
+    QCOMPARE(port_->writes.size(), size_t(1));
+    QCOMPARE(port_->writes.back(), hex({0xAA, 0x03, 0x02, 0x00, 0x05, 0x01, 0x02, 0xA9, 0xF8}));
+
+    QAction* twelve = voltageButton()->menu()->actions().at(2);
+    port_->writes.clear();
+    twelve->trigger();
+    QCOMPARE(port_->writes.size(), size_t(3));
+    QCOMPARE(port_->writes[1], hex({0xAA, 0x03, 0x03, 0x04, 0x04, 0x11, 0x00, 0x0C, 0xCF, 0x59}));
+    QCOMPARE(twelve->property("image").toInt(), 0);
+    QCOMPARE(voltageButton()->menu()->actions().at(3)->property("image").toInt(), -1);
+
+    port_->writes.clear();
+    window_->findChild<QAbstractButton*>("BtnWriteGis")->click();
+    QCOMPARE(port_->writes.size(), size_t(1));
+    QCOMPARE(port_->writes.back(), hex({0xAA, 0x03, 0x02, 0x01, 0x21, 0x03, 0x04, 0x3C, 0x38}));
+  }
+
+  void aPortThatWillNotOpenIsReportedAndTheWindowGoesOn() {
+    port_->failOpen = true;
+    window_->findChild<QToolButton*>("connection_btnOpenCloseButton")->click();
+    auto* box = window_->findChild<QMessageBox*>("MessageBox");
+    QVERIFY(box && box->isVisible());
+    QVERIFY2(box->text().contains("COM1"), qPrintable(box->text()));
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    box->accept();
+    port_->failOpen = false;
+    window_->findChild<QToolButton*>("connection_btnOpenCloseButton")->click();
+    QVERIFY(port_->Connected());
+    loop_->advance(100);  // the port button follows the port on the next tick
+    QCOMPARE(window_->imageOf("connection_btnOpenClose"), 6);
+    QCOMPARE(window_->findChild<QToolButton*>("connection_btnOpenCloseButton")->text(),
+             QString::fromStdString(translateIn(0, 55)));
+  }
+
+  void spinEditsFollowTheStateAndWriteItBack() {
+    State& s = core().state;
+    s.spinEdit[2] = 12000;
+    s.spinMin[2] = 8000;
+    s.spinMax[2] = 24500;
+    s.CheckBox1 = false;
+    window_->controlValuesChanged();
+    auto* spin = window_->findChild<QSpinBox*>("RibbonSpinEdit3");
+    QCOMPARE(spin->value(), 12000);
+    QCOMPARE(spin->singleStep(), 100);
+    QCOMPARE(window_->findChild<QAbstractButton*>("CheckBox1")->isChecked(), false);
+    spin->stepUp();
+    QCOMPARE(s.spinEdit[2], 12100);
+    window_->findChild<QAbstractButton*>("CheckBox1")->click();
+    QVERIFY(s.CheckBox1);
+  }
+};
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  MainWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainWindowTest.moc"
