@@ -6,9 +6,7 @@
 
 namespace varmex {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName("VarmexTest");
-}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { setApplicationName("VarmexTest"); }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {

@@ -59,8 +59,7 @@ void ComPort::Open() {
   serial.clearError();
   impl_->opening = true;
   const bool lineSet = serial.setBaudRate(effectiveRate()) && serial.setDataBits(dataBits) &&
-                       serial.setParity(parity) && serial.setStopBits(stopBits) &&
-                       serial.setFlowControl(flowControl);
+                       serial.setParity(parity) && serial.setStopBits(stopBits) && serial.setFlowControl(flowControl);
   if (!lineSet) {
     impl_->opening = false;
     throw PortError("Cannot open port " + name + ": " + reasonOf(serial));
@@ -71,8 +70,8 @@ void ComPort::Open() {
     serial.clearError();
     throw PortError("Cannot open port " + name + ": " + reason);
   }
-  // The control unit's adapter is powered from the data lines only; the modem lines stay low. Devices
-  // without modem lines (pseudo-terminals) refuse this, which is harmless.
+  // The line runs without modem control: DTR and RTS are held low. Devices without modem lines
+  // (pseudo-terminals) refuse the request, which is harmless.
   serial.setDataTerminalReady(false);
   if (flowControl != QSerialPort::HardwareControl) serial.setRequestToSend(false);
   serial.clearError();
@@ -91,7 +90,7 @@ void ComPort::Write(const uint8_t* data, size_t count) {
   serial.clearError();
   const qint64 written = serial.write(reinterpret_cast<const char*>(data), static_cast<qint64>(count));
   // Push the bytes out now so a failing device is reported to the writer, not later to nobody.
-  if (written == static_cast<qint64>(count) && serial.isOpen()) serial.flush();
+  if (written == static_cast<qint64>(count)) serial.flush();
   if (written != static_cast<qint64>(count) || !serial.isOpen() || serial.error() == QSerialPort::WriteError ||
       serial.error() == QSerialPort::ResourceError) {
     const std::string reason = serial.error() == QSerialPort::NoError ? "write failed" : reasonOf(serial);

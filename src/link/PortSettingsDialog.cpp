@@ -15,7 +15,7 @@ namespace varmex {
 
 namespace {
 
-constexpr std::array<int, 15> kStandardRates = {110,   300,   600,   1200,   2400,   4800,   9600,  14400,
+constexpr std::array<int, 15> kStandardRates = {110,   300,   600,   1200,  2400,   4800,   9600,  14400,
                                                 19200, 38400, 56000, 57600, 115200, 128000, 256000};
 // Far above any adapter in use; the driver refuses what the hardware cannot do when the port opens.
 constexpr int kMaxCustomRate = 4000000;
@@ -55,18 +55,21 @@ PortSettingsDialog::PortSettingsDialog(QWidget* parent) : QDialog(parent) {
   customRate_->setSpecialValueText(tr("none"));
   customRate_->setToolTip(tr("When set, the port runs at exactly this rate instead of the standard rate"));
 
-  dataBits_ = choiceBox(this, "dataBits",
-                        {{"5", QSerialPort::Data5}, {"6", QSerialPort::Data6}, {"7", QSerialPort::Data7},
-                         {"8", QSerialPort::Data8}});
+  dataBits_ = choiceBox(
+      this, "dataBits",
+      {{"5", QSerialPort::Data5}, {"6", QSerialPort::Data6}, {"7", QSerialPort::Data7}, {"8", QSerialPort::Data8}});
   parity_ = choiceBox(this, "parity",
-                      {{"None", QSerialPort::NoParity}, {"Even", QSerialPort::EvenParity},
-                       {"Odd", QSerialPort::OddParity}, {"Mark", QSerialPort::MarkParity},
+                      {{"None", QSerialPort::NoParity},
+                       {"Even", QSerialPort::EvenParity},
+                       {"Odd", QSerialPort::OddParity},
+                       {"Mark", QSerialPort::MarkParity},
                        {"Space", QSerialPort::SpaceParity}});
-  stopBits_ = choiceBox(this, "stopBits",
-                        {{"1", QSerialPort::OneStop}, {"1.5", QSerialPort::OneAndHalfStop},
-                         {"2", QSerialPort::TwoStop}});
+  stopBits_ =
+      choiceBox(this, "stopBits",
+                {{"1", QSerialPort::OneStop}, {"1.5", QSerialPort::OneAndHalfStop}, {"2", QSerialPort::TwoStop}});
   flowControl_ = choiceBox(this, "flowControl",
-                           {{"None", QSerialPort::NoFlowControl}, {"Hardware (RTS/CTS)", QSerialPort::HardwareControl},
+                           {{"None", QSerialPort::NoFlowControl},
+                            {"Hardware (RTS/CTS)", QSerialPort::HardwareControl},
                             {"Software (XON/XOFF)", QSerialPort::SoftwareControl}});
 
   auto* form = new QFormLayout;

@@ -31,21 +31,33 @@ class AppOptionsTest : public QObject {
     QTest::addColumn<QString>("personality");
     QTest::addColumn<QString>("screenshot");
 
-    QTest::newRow("nothing") << QStringList{} << "" << "" << -1 << "" << false << "" << "";
+    QTest::newRow("nothing") << QStringList{} << ""
+                             << "" << -1 << "" << false << ""
+                             << "";
     QTest::newRow("port and profile") << QStringList{"--port", "/dev/pts/3", "--profile", "Air 2D"} << "/dev/pts/3"
-                                      << "" << -1 << "Air 2D" << false << "" << "";
+                                      << "" << -1 << "Air 2D" << false << ""
+                                      << "";
     QTest::newRow("inline values") << QStringList{"--port=COM3", "--profiles-dir=/opt/p", "--lang=de"} << "COM3"
-                                   << "/opt/p" << 2 << "" << false << "" << "";
-    QTest::newRow("english") << QStringList{"--lang", "en"} << "" << "" << 0 << "" << false << "" << "";
-    QTest::newRow("russian") << QStringList{"--lang", "ru"} << "" << "" << 1 << "" << false << "" << "";
-    QTest::newRow("japanese is column 6") << QStringList{"--lang", "ja"} << "" << "" << 6 << "" << false << ""
+                                   << "/opt/p" << 2 << "" << false << ""
+                                   << "";
+    QTest::newRow("english") << QStringList{"--lang", "en"} << ""
+                             << "" << 0 << "" << false << ""
+                             << "";
+    QTest::newRow("russian") << QStringList{"--lang", "ru"} << ""
+                             << "" << 1 << "" << false << ""
+                             << "";
+    QTest::newRow("japanese is column 6") << QStringList{"--lang", "ja"} << ""
+                                          << "" << 6 << "" << false << ""
                                           << "";
-    QTest::newRow("demo with personality") << QStringList{"--personality", "liquid", "--demo"} << "" << "" << -1
-                                           << "" << true << "liquid" << "";
-    QTest::newRow("screenshot") << QStringList{"--demo", "--screenshot", "docs/shot.png"} << "" << "" << -1 << ""
-                                << true << "" << "docs/shot.png";
-    QTest::newRow("last one wins") << QStringList{"--lang", "ru", "--lang", "ja"} << "" << "" << 6 << "" << false
-                                   << "" << "";
+    QTest::newRow("demo with personality") << QStringList{"--personality", "liquid", "--demo"} << ""
+                                           << "" << -1 << "" << true << "liquid"
+                                           << "";
+    QTest::newRow("screenshot") << QStringList{"--demo", "--screenshot", "docs/shot.png"} << ""
+                                << "" << -1 << "" << true << ""
+                                << "docs/shot.png";
+    QTest::newRow("last one wins") << QStringList{"--lang", "ru", "--lang", "ja"} << ""
+                                   << "" << 6 << "" << false << ""
+                                   << "";
   }
 
   void goodCommandLines() {
@@ -105,7 +117,8 @@ class AppOptionsTest : public QObject {
   }
 
   void helpWinsOverEverythingElse() {
-    for (const QStringList& args : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--port", "COM3", "--help"}}) {
+    for (const QStringList& args :
+         {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--port", "COM3", "--help"}}) {
       AppOptions options;
       std::string message = "stale";
       bool help = false;

@@ -138,6 +138,27 @@ class ComPortTest : public QObject {
     QVERIFY(port.Connected());
   }
 
+  void aWriteToAVanishedDeviceFails() {
+    ComPort port;
+    Receiver receiver(port);
+    PseudoTerminal pty;
+    port.setPortName(pty.slaveName());
+    port.Open();
+    pty.vanish();
+    // Before the event loop has noticed anything: the write itself must fail, not pretend success.
+    try {
+      port.Write(kAwkward);
+      QFAIL("writing to a vanished device succeeded");
+    } catch (const PortError& error) {
+      QVERIFY2(QString::fromUtf8(error.what())
+                   .startsWith("Cannot write to port " + QString::fromStdString(pty.slaveName()) + ": "),
+               error.what());
+    }
+    QVERIFY(!port.Connected());
+    for (int i = 0; i < 100; ++i) QCoreApplication::processEvents();
+    QVERIFY(receiver.errors.size() <= 1);
+  }
+
   void errorsNameThePortAndTheReason() {
     ComPort port;
     port.setPortName("/dev/varmex-no-such-port");
@@ -174,10 +195,10 @@ class ComPortTest : public QObject {
     // Rates the product search steps through are not in any standard list.
     QTest::newRow("custom 2100") << 2400 << 2100 << 8 << int(QSerialPort::NoParity) << 1
                                  << int(QSerialPort::NoFlowControl) << 2100 << "1-";
-    QTest::newRow("custom 9340 wins over standard") << 115200 << 9340 << 8 << int(QSerialPort::NoParity) << 1
-                                                     << int(QSerialPort::NoFlowControl) << 9340 << "1-";
-    QTest::newRow("non-POSIX standard rate 14400") << 14400 << 0 << 8 << int(QSerialPort::NoParity) << 1
-                                                   << int(QSerialPort::NoFlowControl) << 14400 << "1-";
+    QTest::newRow("custom 9340 wins over standard")
+        << 115200 << 9340 << 8 << int(QSerialPort::NoParity) << 1 << int(QSerialPort::NoFlowControl) << 9340 << "1-";
+    QTest::newRow("non-POSIX standard rate 14400")
+        << 14400 << 0 << 8 << int(QSerialPort::NoParity) << 1 << int(QSerialPort::NoFlowControl) << 14400 << "1-";
     QTest::newRow("7E2 hardware flow") << 9600 << 0 << 7 << int(QSerialPort::EvenParity) << 2
                                        << int(QSerialPort::HardwareControl) << 9600 << "2H";
     QTest::newRow("5O1 software flow") << 19200 << 0 << 5 << int(QSerialPort::OddParity) << 1
@@ -210,7 +231,9 @@ class ComPortTest : public QObject {
     QCOMPARE(line.rate, expectedRate);
     const QString seen = QString("%1%2")
                              .arg(line.stopBits)
-                             .arg(line.hardwareFlow ? "H" : line.softwareFlow ? "S" : "-");
+                             .arg(line.hardwareFlow   ? "H"
+                                  : line.softwareFlow ? "S"
+                                                      : "-");
     QCOMPARE(seen, expectedLine);
     // The kernel keeps a pseudo-terminal at 8 bits without parity; the request is checked at the port.
     auto* serial = port.findChild<QSerialPort*>();
