@@ -119,7 +119,7 @@ void TSDIAppForm::start() {
     port_->setPortName(options_.port);
     run([&] { connect_btnOpenCloseClick(*core_); });
   }
-  if (!options_.profile.empty()) run([&] { comboboxProfilesSelect(*core_, options_.profile); });
+  if (!options_.profile.empty()) selectProfile(options_.profile);
   if (options_.demo) {
     try {
       demo_ = std::make_unique<demo::DemoHeater>(options_.personality);
@@ -127,12 +127,18 @@ void TSDIAppForm::start() {
       if (!port_->Connected()) connect_btnOpenCloseClick(*core_);
       s.demoBanner = "Simulated heater: " + demo_->personality();
       applyDemoBanner();
-      comboboxProfilesSelect(*core_, demo_->profileName());
+      selectProfile(demo_->profileName());
     } catch (const std::exception& e) {
       trayNotice(NoticeKind::Error, translate(s, 38), e.what());
       addInfo(*core_, e.what());
     }
   }
+}
+
+// A choice made for the user: the profile list shows it as if picked there.
+void TSDIAppForm::selectProfile(const std::string& name) {
+  run([&] { comboboxProfilesSelect(*core_, name); });
+  profileListChanged();
 }
 
 void TSDIAppForm::run(const std::function<void()>& handler) {

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <functional>
 #include <QHeaderView>
 #include <QLocale>
 #include <QComboBox>
@@ -69,13 +70,14 @@ class MainWindowTest : public QObject {
     window_->resize(width - frame.width(), height - frame.height());
   }
 
- private slots:
-  void init() {
+  // A window on a fake port and a virtual clock, started as the program starts it.
+  void openWindow(const std::function<void(AppOptions&, FakePort&)>& setup = {}) {
     AppOptions options;
     options.profilesDir = profiles_.path().toStdString();
     options.language = 0;
     auto port = std::make_unique<FakePort>();
     port_ = port.get();
+    if (setup) setup(options, *port_);
     auto loop = std::make_unique<VirtualEventLoop>();
     loop_ = loop.get();
     window_ = std::make_unique<TSDIAppForm>(options, std::move(port), std::move(loop));
@@ -84,6 +86,9 @@ class MainWindowTest : public QObject {
     window_->show();
     window_->start();
   }
+
+ private slots:
+  void init() { openWindow(); }
   void cleanup() {
     window_.reset();
     for (const QString& name : QDir(profiles_.path()).entryList(QDir::Files)) QFile::remove(profiles_.filePath(name));
@@ -374,6 +379,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->imageOf("connection_btnOpenClose"), 6);
     QCOMPARE(window_->findChild<QToolButton*>("connection_btnOpenCloseButton")->text(),
              QString::fromStdString(translateIn(0, 55)));
+  }
+
+  void startOptionsOpenThePortAndChooseTheProfile() {
+    writeProfile("Test");
+    window_.reset();
+    openWindow([](AppOptions& options, FakePort&) {
+      options.port = "/dev/ttyUSB7";
+      options.profile = "Test";
+      options.language = 2;
+    });
+    QCOMPARE(core().state.LangIndex, 2);
+    QCOMPARE(port_->portName(), std::string("/dev/ttyUSB7"));
+    QVERIFY(port_->Connected());
+    QCOMPARE(window_->findChild<QComboBox*>("comboboxProfiles")->currentText(), QString("Test"));
+    QVERIFY(window_->infoPanel()->toPlainText().contains(QString::fromStdString(translateIn(2, 6)) + "Test"));
+
+    window_.reset();
+    openWindow([](AppOptions& options, FakePort& port) {
+      options.port = "/dev/ttyUSB7";
+      port.failOpen = true;
+    });
+    auto* box = window_->findChild<QMessageBox*>("MessageBox");
+    QVERIFY(box && box->text().contains("/dev/ttyUSB7"));
   }
 
   void spinEditsFollowTheStateAndWriteItBack() {
