@@ -18,8 +18,8 @@ struct FrameRun {
 
   // A profile formula over this frame's bytes.
   Extended calc(const std::string& formula);
-  // The text of the translation row that `rowText` names; throws when it is not a whole number.
-  std::string rowText(const std::string& rowText) const;
+  // The text of the translation row that `text` names; throws when it is not a whole number.
+  std::string rowText(const std::string& text) const;
   // The value as the user reads it, with the locale's decimal separator.
   std::string valueText(Extended v) const;
   void sendNotices();

@@ -12,4 +12,10 @@ namespace varmex {
 Extended CalcParamFormula(TMathParser& parser, const std::string& formula, int mode, int offset, const Bytes& data,
                           const Bytes& memoryImage);
 
+// Replaces every placeholder of `formula` by the decimal value of its byte from `source`, where placeholder
+// aN reads element N + `shift`. A placeholder whose number is not a 32-bit integer, or whose element lies
+// outside `source`, stays in the text: the engine then reads it as an unknown name (error 1), so a formula
+// that refers past the received bytes shows as an error instead of a plausible 0.
+std::string ReplacePlaceholder(const std::string& formula, const Bytes& source, long long shift);
+
 }  // namespace varmex

@@ -235,14 +235,14 @@ class Summary {
     for (const ProfileRecord& r : scanRecords(p_, kAllProfileTags)) {
       try {
         add(r);
-      } catch (const ProfileError& e) {
-        section("problems") << "  " << e.what() << "\n";
+      } catch (const ProfileError&) {
+        section(sectionOf(r.tag)) << "  record " << r.ordinal << ": not usable, see the problems listed below\n";
       }
     }
     std::ostringstream out;
     out << p_.fileName << "\n";
     for (const char* name : {"line", "columns", "buttons", "sequences", "handlers", "faults", "settings",
-                             "report lines", "problems"}) {
+                             "report lines"}) {
       const auto it = sections_.find(name);
       if (it != sections_.end()) out << name << ":\n" << it->second.str();
     }
@@ -251,6 +251,19 @@ class Summary {
 
  private:
   std::ostringstream& section(const std::string& name) { return sections_[name]; }
+
+  static const char* sectionOf(char tag) {
+    switch (tag) {
+      case '4': return "columns";
+      case '5': return "buttons";
+      case '6': return "report lines";
+      case '7': return "sequences";
+      case '8': return "handlers";
+      case '9': return "faults";
+      case 'A': return "settings";
+      default: return "line";
+    }
+  }
 
   void add(const ProfileRecord& r) {
     switch (r.tag) {
@@ -315,7 +328,7 @@ class Summary {
       return;
     }
     const int group = groups_.choose(d.group);
-    const std::string where = group < 0 ? "no group" : kGroups[group];
+    const std::string where = group < 0 ? "no group to join (the load stops here)" : kGroups[group];
     if (!d.captionRow) {
       out << "  -: separator in " << where << "\n";
       return;

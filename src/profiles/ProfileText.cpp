@@ -1,6 +1,7 @@
 #include "profiles/ProfileText.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/TextCodec.h"
 
@@ -31,7 +32,8 @@ ProfileText joinProfileLines(const std::string& decoded, std::string fileName) {
 
 bool readProfileFile(const std::string& path, ProfileText& out) {
   std::string bytes;
-  if (!readFileBytes(path, bytes)) return false;
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec) || !readFileBytes(path, bytes)) return false;
   out = joinProfileLines(decodeTextFile(bytes), path);
   return true;
 }

@@ -56,9 +56,18 @@ QMessageBox::Icon boxIconOf(NoticeKind kind) {
 }  // namespace
 
 TSDIAppForm::TSDIAppForm(const AppOptions& options, std::unique_ptr<Port> port, QWidget* parent)
-    : QMainWindow(parent), options_(options), port_(std::move(port)), injectedPort_(port_ != nullptr) {
+    : TSDIAppForm(options, std::move(port), nullptr, parent) {}
+
+TSDIAppForm::TSDIAppForm(const AppOptions& options, std::unique_ptr<Port> port, std::unique_ptr<EventLoop> loop,
+                         QWidget* parent)
+    : QMainWindow(parent),
+      options_(options),
+      port_(std::move(port)),
+      injectedPort_(port_ != nullptr),
+      loop_(std::move(loop)) {
   if (!port_) port_ = std::make_unique<ComPort>();
-  core_ = std::make_unique<Core>(*port_, loop_, *this, profilesFolder(options_));
+  if (!loop_) loop_ = std::make_unique<QtEventLoop>();
+  core_ = std::make_unique<Core>(*port_, *loop_, *this, profilesFolder(options_));
 
   setObjectName("SDIAppForm");
   setWindowTitle(kProgramCaption);

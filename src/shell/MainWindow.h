@@ -48,6 +48,9 @@ class TSDIAppForm : public QMainWindow, public View {
  public:
   // Without a port the window drives the machine's serial port.
   explicit TSDIAppForm(const AppOptions& options, std::unique_ptr<Port> port = nullptr, QWidget* parent = nullptr);
+  // With another clock (tests run the window on a virtual one); a null loop means the Qt event loop.
+  TSDIAppForm(const AppOptions& options, std::unique_ptr<Port> port, std::unique_ptr<EventLoop> loop,
+              QWidget* parent = nullptr);
   ~TSDIAppForm() override;
 
   // Start-up: port list, language, profile list, then what the options ask for (port, profile, demo). The
@@ -138,7 +141,7 @@ class TSDIAppForm : public QMainWindow, public View {
   std::unique_ptr<demo::DemoHeater> demo_;
   std::unique_ptr<Port> port_;
   bool injectedPort_;
-  QtEventLoop loop_;
+  std::unique_ptr<EventLoop> loop_;
   std::unique_ptr<Core> core_;
   IconSet icons_;
 

@@ -1,10 +1,129 @@
+// varmex-tool eval and run: the formula engine from the command line.
+#include <algorithm>
+#include <cctype>
 #include <iostream>
+#include <optional>
 
+#include "core/Bytes.h"
+#include "core/TextCodec.h"
+#include "formula/TMathParser.h"
+#include "interp/ParamFormula.h"
 #include "tool/Commands.h"
 
 namespace varmex::tool {
 
-int evalCommand(const Args&) { throw UsageError{"not available yet"}; }
-int runCommand(const Args&) { throw UsageError{"not available yet"}; }
+namespace {
+
+// Splits "--name VALUE" options from the positional arguments; "--" ends the options, and anything else
+// (a formula such as "-2^2" included) is positional unless it spells "--" and a letter.
+struct Options {
+  std::vector<std::pair<std::string, std::string>> named;
+  Args positional;
+};
+
+Options parseOptions(const Args& args, const std::vector<std::string>& known) {
+  Options out;
+  bool optionsDone = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!optionsDone && a == "--") {
+      optionsDone = true;
+    } else if (!optionsDone && a.size() > 2 && a.compare(0, 2, "--") == 0 && std::isalpha(static_cast<unsigned char>(a[2]))) {
+      if (std::find(known.begin(), known.end(), a) == known.end()) throw UsageError{"unknown option '" + a + "'"};
+      if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
+      out.named.emplace_back(a, args[++i]);
+    } else {
+      out.positional.push_back(a);
+    }
+  }
+  return out;
+}
+
+Bytes hexOption(const std::string& name, const std::string& text) {
+  Bytes bytes;
+  if (!parseHex(text, bytes)) throw UsageError{name + ": '" + text + "' is not hexadecimal bytes"};
+  return bytes;
+}
+
+int intOption(const std::string& name, const std::string& text) {
+  const long long v = parseInteger(text, name);
+  if (v < -2147483648LL || v > 2147483647LL) throw UsageError{name + ": " + text + " is out of range"};
+  return static_cast<int>(v);
+}
+
+int reportException(const std::exception& e) {
+  std::cerr << "exception: " << e.what() << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int evalCommand(const Args& args) {
+  const Options options =
+      parseOptions(args, {"--frame", "--memory", "--offset", "--mode", "--decimal-separator"});
+  if (options.positional.size() != 1) throw UsageError{"give exactly one FORMULA"};
+  std::optional<Bytes> frame, memory;
+  std::optional<int> mode;
+  int offset = 0;
+  char32_t separator = U'.';
+  for (const auto& [name, value] : options.named) {
+    if (name == "--frame") frame = hexOption(name, value);
+    if (name == "--memory") memory = hexOption(name, value);
+    if (name == "--offset") offset = intOption(name, value);
+    if (name == "--mode") mode = intOption(name, value);
+    if (name == "--decimal-separator") {
+      const std::u32string c = utf8ToU32(value);
+      if (c.size() != 1) throw UsageError{name + ": give one character, not '" + value + "'"};
+      separator = c[0];
+    }
+  }
+  TMathParser parser;
+  parser.setDecimalSeparator(separator);
+  try {
+    Extended value;
+    if (frame || memory) {
+      value = CalcParamFormula(parser, options.positional[0], mode.value_or(frame ? 1 : 0), offset,
+                               frame.value_or(Bytes{}), memory.value_or(Bytes{}));
+    } else {
+      parser.ClearError();
+      value = parser.CalcFormula(options.positional[0]);
+    }
+    std::cout << formatNumber(value) << "\t" << parser.GetError() << "\n";
+  } catch (const std::exception& e) {
+    return reportException(e);
+  }
+  return 0;
+}
+
+int runCommand(const Args& args) {
+  const Options options = parseOptions(args, {"--option", "--max-steps"});
+  if (options.positional.size() != 1) throw UsageError{"give exactly one program FILE"};
+  int runOption = 1;
+  long long maxSteps = 0;
+  for (const auto& [name, value] : options.named) {
+    if (name == "--option") runOption = intOption(name, value);
+    if (name == "--max-steps") {
+      maxSteps = parseInteger(value, name);
+      if (maxSteps < 0) throw UsageError{name + ": " + value + " is negative"};
+    }
+  }
+  const std::string& file = options.positional[0];
+  TMathParser parser;
+  if (!parser.ReadProgram(file)) throw UsageError{"cannot read program file '" + file + "'"};
+  parser.setMaxSteps(static_cast<uint64_t>(maxSteps));
+  parser.OnParserPrint = [](TMathParser&, const std::string& text) { std::cout << text << std::endl; };
+  try {
+    parser.RunProgram(runOption);
+  } catch (const std::exception& e) {
+    return reportException(e);
+  }
+  for (const auto& v : parser.variables()) std::cout << v.Name << "=" << formatNumber(v.Value) << "\n";
+  if (const int error = parser.GetError()) {
+    std::cerr << "error " << error << " at " << parser.GetErrorPos() << ": " << parser.GetPrgError(error) << " ["
+              << parser.GetErrorPlace() << "]\n";
+    return 1;
+  }
+  return 0;
+}
 
 }  // namespace varmex::tool

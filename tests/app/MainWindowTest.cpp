@@ -2,7 +2,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -15,6 +19,7 @@
 #include <QToolButton>
 
 #include "core/FakePort.h"
+#include "core/VirtualEventLoop.h"
 #include "i18n/Language.h"
 #include "shell/GridModel.h"
 #include "shell/MainWindow.h"
@@ -53,6 +58,7 @@ class MainWindowTest : public QObject {
  private:
   QTemporaryDir profiles_;
   FakePort* port_ = nullptr;
+  VirtualEventLoop* loop_ = nullptr;
   std::unique_ptr<TSDIAppForm> window_;
 
   Core& core() { return window_->core(); }
@@ -70,13 +76,30 @@ class MainWindowTest : public QObject {
     options.language = 0;
     auto port = std::make_unique<FakePort>();
     port_ = port.get();
-    window_ = std::make_unique<TSDIAppForm>(options, std::move(port));
+    auto loop = std::make_unique<VirtualEventLoop>();
+    loop_ = loop.get();
+    window_ = std::make_unique<TSDIAppForm>(options, std::move(port), std::move(loop));
     window_->setWindowState(Qt::WindowNoState);
     window_->resize(1000, 800);
     window_->show();
     window_->start();
   }
-  void cleanup() { window_.reset(); }
+  void cleanup() {
+    window_.reset();
+    for (const QString& name : QDir(profiles_.path()).entryList(QDir::Files)) QFile::remove(profiles_.filePath(name));
+  }
+
+  // A profile file in the profile folder: one column named by row 309, a Start button (command 5, payload 1, 2)
+  // in Diagnostics and a voltage button in Control.
+  void writeProfile(const QString& name) {
+    QFile file(profiles_.filePath(name + ".pfl"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\v4309\t309\t30\ta1\t\t\n"
+               "\v598\t5\t1,2\tx\t\t1\t\t\n"
+               "\v579\t\t\t\t\t2\t\t\n");
+  }
+
+  static Bytes hex(std::initializer_list<int> bytes) { return Bytes(bytes.begin(), bytes.end()); }
 
   void infoPanelShowsStampedLinesAndBareEmptyLines() {
     addInfo(core(), "abc");
@@ -285,6 +308,72 @@ class MainWindowTest : public QObject {
     QVERIFY(window_->findChild<QWidget*>("RibbonGroup6")->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window_->findChildren<QToolButton*>().indexOf(start) < 0);
+  }
+
+  void profileControlsFollowTheLanguageAndSendTheirFrames() {
+    writeProfile("Test");
+    window_->action("Action8")->trigger();  // rescans the profile folder
+    auto* combo = window_->findChild<QComboBox*>("comboboxProfiles");
+    const int at = combo->findText("Test");
+    QVERIFY(at > 0);
+    emit combo->activated(at);  // as the user picks it; the version probe runs on the virtual clock
+
+    const auto voltageButton = [&] { return qobject_cast<QToolButton*>(window_->profileItems(1).at(1)); };
+    const auto header = [&] {
+      return window_->liveTableModel()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    struct Case {
+      const char* action;
+      int language;
+    };
+    // German leaves rows 35, 79 and 309 empty: the captions show empty, with no fallback.
+    for (const Case& c : {Case{"Action8", 0}, Case{"Action16", 2}, Case{"Action8", 0}}) {
+      window_->action(c.action)->trigger();
+      QCOMPARE(core().state.LangIndex, c.language);
+      QVERIFY(voltageButton() && voltageButton()->menu());
+      QCOMPARE(voltageButton()->text(), QString::fromStdString(translateIn(c.language, 79)));
+      QCOMPARE(voltageButton()->menu()->actions().at(0)->text(), QString::fromStdString(translateIn(c.language, 35)));
+      QCOMPARE(header(), QString::fromStdString(translateIn(c.language, 309)));
+    }
+    QVERIFY(!header().isEmpty());
+
+    auto* start = qobject_cast<QToolButton*>(window_->profileItems(0).at(1));
+    QVERIFY(start);
+    QCOMPARE(start->property("image").toInt(), 141);
+    port_->writes.clear();
+    start->click();
+    QCOMPARE(port_->writes.size(), size_t(1));
+    QCOMPARE(port_->writes.back(), hex({0xAA, 0x03, 0x02, 0x00, 0x05, 0x01, 0x02, 0xA9, 0xF8}));
+
+    QAction* twelve = voltageButton()->menu()->actions().at(2);
+    port_->writes.clear();
+    twelve->trigger();
+    QCOMPARE(port_->writes.size(), size_t(3));
+    QCOMPARE(port_->writes[1], hex({0xAA, 0x03, 0x03, 0x04, 0x04, 0x11, 0x00, 0x0C, 0xCF, 0x59}));
+    QCOMPARE(twelve->property("image").toInt(), 0);
+    QCOMPARE(voltageButton()->menu()->actions().at(3)->property("image").toInt(), -1);
+
+    port_->writes.clear();
+    window_->findChild<QAbstractButton*>("BtnWriteGis")->click();
+    QCOMPARE(port_->writes.size(), size_t(1));
+    QCOMPARE(port_->writes.back(), hex({0xAA, 0x03, 0x02, 0x01, 0x21, 0x03, 0x04, 0x3C, 0x38}));
+  }
+
+  void aPortThatWillNotOpenIsReportedAndTheWindowGoesOn() {
+    port_->failOpen = true;
+    window_->findChild<QToolButton*>("connection_btnOpenCloseButton")->click();
+    auto* box = window_->findChild<QMessageBox*>("MessageBox");
+    QVERIFY(box && box->isVisible());
+    QVERIFY2(box->text().contains("COM1"), qPrintable(box->text()));
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    box->accept();
+    port_->failOpen = false;
+    window_->findChild<QToolButton*>("connection_btnOpenCloseButton")->click();
+    QVERIFY(port_->Connected());
+    loop_->advance(100);  // the port button follows the port on the next tick
+    QCOMPARE(window_->imageOf("connection_btnOpenClose"), 6);
+    QCOMPARE(window_->findChild<QToolButton*>("connection_btnOpenCloseButton")->text(),
+             QString::fromStdString(translateIn(0, 55)));
   }
 
   void spinEditsFollowTheStateAndWriteItBack() {

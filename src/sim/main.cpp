@@ -1,0 +1,153 @@
+// varmex-sim: a simulated heater control unit on a pseudo-terminal.
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <string>
+
+#include "sim/FrameText.h"
+#include "sim/PtyServer.h"
+
+using namespace varmex::sim;
+
+namespace {
+
+struct Options {
+  std::string personality;
+  std::string link;
+  bool verbose = false;
+  uint64_t seed = 1;
+  double faults = 0;
+};
+
+std::string usage() {
+  return "Usage: varmex-sim [--personality NAME] [--link PATH] [--seed N] [--faults P] [-v]\n"
+         "Simulates a heater control unit on a new pseudo-terminal and prints its device path.\n"
+         "  --personality NAME  the unit to play: " +
+         personalityNames() +
+         " (default " + personalities().front().name +
+         ")\n"
+         "  --link PATH         also make PATH a symbolic link to the device\n"
+         "  --seed N            seed of the noise (default 1)\n"
+         "  --faults P          chance of a failed ignition, 0 to 1 (default 0: no faults)\n"
+         "  -v                  log every frame in both directions to stderr\n"
+         "Runs until interrupted (SIGINT or SIGTERM).\n";
+}
+
+// Returns 0 to go on, or the exit code.
+int parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        std::cerr << "varmex-sim: " << arg << " needs a value\n" << usage();
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--help" || arg == "-h") {
+      std::cout << usage();
+      return -1;
+    } else if (arg == "-v" || arg == "--verbose") {
+      o.verbose = true;
+    } else if (arg == "--personality") {
+      if (!value(o.personality)) return 2;
+      if (!findPersonality(o.personality)) {
+        std::cerr << "varmex-sim: unknown personality \"" << o.personality << "\" (known: " << personalityNames()
+                  << ")\n";
+        return 2;
+      }
+    } else if (arg == "--link") {
+      if (!value(o.link)) return 2;
+    } else if (arg == "--seed" || arg == "--faults") {
+      if (!value(text)) return 2;
+      char* end = nullptr;
+      const double v = std::strtod(text.c_str(), &end);
+      const bool bad = text.empty() || *end != '\0' || v < 0 || (arg == "--faults" && v > 1);
+      if (bad) {
+        std::cerr << "varmex-sim: bad value \"" << text << "\" for " << arg << "\n";
+        return 2;
+      }
+      if (arg == "--seed") o.seed = static_cast<uint64_t>(v);
+      else o.faults = v;
+    } else {
+      std::cerr << "varmex-sim: unknown argument \"" << arg << "\"\n" << usage();
+      return 2;
+    }
+  }
+  return 0;
+}
+
+std::string clockText() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  const int ms = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+  char text[32];
+  std::strftime(text, sizeof text, "%H:%M:%S", std::localtime(&t));
+  char full[40];
+  std::snprintf(full, sizeof full, "%s.%03d", text, ms);
+  return full;
+}
+
+// Makes `link` point at `target`, replacing an older symbolic link but never another kind of file.
+bool makeLink(const std::string& link, const std::string& target) {
+  struct stat st {};
+  if (lstat(link.c_str(), &st) == 0) {
+    if (!S_ISLNK(st.st_mode)) {
+      std::cerr << "varmex-sim: " << link << " exists and is not a symbolic link\n";
+      return false;
+    }
+    ::unlink(link.c_str());
+  }
+  if (::symlink(target.c_str(), link.c_str()) != 0) {
+    std::perror(("varmex-sim: cannot create the link " + link).c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (const int code = parse(argc, argv, options)) return code < 0 ? 0 : code;
+
+  // The signals are taken synchronously in the serving loop.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  const Personality& personality = *findPersonality(options.personality);
+  Simulator simulator(personality, options.seed);
+  simulator.setFaultChance(options.faults);
+  if (options.verbose)
+    simulator.setFrameLogger([](bool fromTool, const varmex::Bytes& frame) {
+      std::cerr << clockText() << (fromTool ? "  tool -> unit  " : "  unit -> tool  ") << describeFrame(frame)
+                << '\n';
+    });
+
+  try {
+    PtyServer server(simulator);
+    if (!options.link.empty() && !makeLink(options.link, server.devicePath())) return 1;
+    std::cout << server.devicePath() << std::endl;
+    std::cerr << "varmex-sim: " << personality.name << " (" << personality.description << "), profile "
+              << personality.profileName << ", " << personality.lineRate << " baud\n";
+    const timespec noWait{0, 0};
+    while (sigtimedwait(&stopSignals, nullptr, &noWait) < 0) server.step(20);
+    if (!options.link.empty()) ::unlink(options.link.c_str());
+  } catch (const std::exception& e) {
+    std::cerr << "varmex-sim: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

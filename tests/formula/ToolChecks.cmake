@@ -1,0 +1,18 @@
+# Runs the eval command as other tools call it: cmake -DTOOL=path/to/varmex-tool -P ToolChecks.cmake
+function(expect_eval expected_out expected_rc expected_err)
+  execute_process(COMMAND ${TOOL} eval ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL expected_rc)
+    message(FATAL_ERROR "eval ${ARGN}: exit ${rc}, expected ${expected_rc} (${err})")
+  endif()
+  if(NOT out STREQUAL expected_out)
+    message(FATAL_ERROR "eval ${ARGN}: printed '${out}', expected '${expected_out}'")
+  endif()
+  if(NOT err MATCHES "${expected_err}")
+    message(FATAL_ERROR "eval ${ARGN}: stderr '${err}' does not match '${expected_err}'")
+  endif()
+endfunction()
+
+expect_eval("6.28318530717959\t0\n" 0 "^$" "pi*2")
+expect_eval("50\t0\n" 0 "^$" --frame "AA 04 03 00 0F 01 F4 07" "(a1*256+a2)/10")
+expect_eval("" 1 "^exception: " "$123456789")
+expect_eval("" 2 "." --frame "XYZ" "a1")
