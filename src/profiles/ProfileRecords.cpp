@@ -36,7 +36,8 @@ NumberCheck parseWholeNumber(std::string_view text, int32_t& out) {
 
 std::vector<std::string> commaItems(std::string_view text) {
   std::vector<std::string> items;
-  const auto blank = [&](size_t i) { return i < text.size() && text[i] >= 1 && text[i] <= ' '; };
+  // Control characters, NUL included, separate like blanks (a NUL must not stall the scan).
+  const auto blank = [&](size_t i) { return i < text.size() && static_cast<unsigned char>(text[i]) <= ' '; };
   size_t i = 0;
   while (blank(i)) ++i;
   while (i < text.size()) {

@@ -1,0 +1,171 @@
+// The real window, serial port and profiles against varmex-sim on a pseudo-terminal, in real time. Every wait
+// is bounded; nothing here measures how long anything takes.
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "SimProcess.h"
+#include "i18n/Language.h"
+#include "link/LinkControl.h"
+#include "profiles/ProfileLoader.h"
+#include "shell/GridModel.h"
+#include "shell/MainWindow.h"
+
+using namespace varmex;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+struct Unit {
+  const char* personality;
+  const char* profile;
+  const char* version;
+};
+const Unit kUnits[] = {
+    {"air", "Ventra-2", "2.1.20.3"},
+    {"liquid", "Calda-6", "6.2.0.4"},
+    {"liquid10", "Calda-10", "10.1.3.2"},
+    {"vario", "Boreas-21", "21.0.3.1"},
+};
+
+}  // namespace
+
+class SimulatorE2eTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  SimProcess sim_;
+  std::unique_ptr<TSDIAppForm> window_;
+
+  QString link() const { return dir_.filePath("heater"); }
+  State& state() { return window_->core().state; }
+  QStringList memoLines() const { return window_->infoPanel()->toPlainText().split('\n'); }
+  int linesWith(const QString& text) const { return static_cast<int>(memoLines().filter(text).size()); }
+  QString tr(int row) { return QString::fromStdString(translate(state(), row)); }
+
+  // The text in the last live-table row of the column named by `nameRow`.
+  QString lastRow(int nameRow) {
+    const State& s = state();
+    for (size_t i = 0; i < s.ColumnIds.size(); ++i)
+      if (s.ColumnIds[i] == nameRow)
+        return QString::fromStdString(s.StringGrid1.cell(static_cast<int>(i) + 1, s.StringGrid1.rowCount() - 1));
+    return {};
+  }
+  double lastValue(int nameRow) { return lastRow(nameRow).replace(',', '.').toDouble(); }
+
+  // The window opens the simulator's link as its port and chooses the profile.
+  void openWindow(const char* profile) {
+    AppOptions options;
+    options.profilesDir = VARMEX_PROFILES_DIR;
+    options.language = 0;
+    options.port = link().toStdString();
+    options.profile = profile;
+    window_ = std::make_unique<TSDIAppForm>(options);
+    window_->show();
+    window_->start();
+  }
+
+  QToolButton* profileButton(int group, const QString& caption) {
+    for (QWidget* w : window_->profileItems(group))
+      if (auto* b = qobject_cast<QToolButton*>(w); b && b->text() == caption) return b;
+    return nullptr;
+  }
+
+ private slots:
+  void init() { QVERIFY(dir_.isValid()); }
+  void cleanup() {
+    window_.reset();
+    sim_.stop();
+  }
+
+  void profileLoadProbeIsAnsweredOnce_data() {
+    QTest::addColumn<QString>("personality");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("version");
+    for (const Unit& u : kUnits) QTest::newRow(u.personality) << u.personality << u.profile << u.version;
+  }
+  void profileLoadProbeIsAnsweredOnce() {
+    QFETCH(QString, personality);
+    QFETCH(QString, profile);
+    QFETCH(QString, version);
+    QVERIFY(sim_.start(personality, link()));
+    openWindow(profile.toUtf8().constData());
+    QCOMPARE(linesWith(tr(8)), 1);
+    QVERIFY2(memoLines().filter(tr(8)).first().endsWith(tr(8) + version), qPrintable(memoLines().join('\n')));
+    QCOMPARE(linesWith(tr(7)), 0);
+    QVERIFY(QTest::qWaitFor([&] { return sim_.countInLog("unit -> tool  0/6 version") == 1; }, kWaitMs));
+    QCOMPARE(sim_.countInLog("tool -> unit  0/6 version"), 1);
+  }
+
+  void liveRowsShowTheUnitsValues() {
+    QVERIFY(sim_.start("air", link()));
+    openWindow("Ventra-2");
+    GridModel* model = window_->liveTableModel();
+    const int before = model->rowCount();
+    QVERIFY(QTest::qWaitFor([&] { return model->rowCount() >= before + 3; }, kWaitMs));
+    QCOMPARE(lastRow(80), tr(280));  // waiting
+    QVERIFY2(lastValue(92) > 11.5 && lastValue(92) < 13.5, qPrintable(lastRow(92)));
+    QVERIFY2(lastValue(87) > 5 && lastValue(87) < 30, qPrintable(lastRow(87)));
+    QCOMPARE(lastValue(84), 0.0);  // fan at rest
+  }
+
+  void startClickReachesTheUnitAndTheStageMoves() {
+    QVERIFY(sim_.start("air", link()));
+    openWindow("Ventra-2");
+    QToolButton* start = profileButton(1, tr(98));
+    QVERIFY(start);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return sim_.countInLog("tool -> unit  0/1 start") == 1; }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return lastRow(80) == tr(272); }, kWaitMs));  // blowing
+    QVERIFY(QTest::qWaitFor([&] { return lastRow(80) == tr(268); }, kWaitMs));  // glow plug
+    QVERIFY(lastValue(85) > 0);  // glow plug power
+  }
+
+  void lostUnitIsReportedAndANewOneCanBeReached() {
+    QVERIFY(sim_.start("liquid", link()));
+    openWindow("Calda-6");
+    QCOMPARE(linesWith(tr(8)), 1);
+    QVERIFY(sim_.stop());
+    QVERIFY(QTest::qWaitFor([&] { return linesWith("Connection lost") == 1; }, kWaitMs));
+    QVERIFY(!window_->core().port.Connected());
+    QVERIFY(window_->isVisible());
+
+    QVERIFY(sim_.start("liquid", link()));
+    window_->action("connection_btnOpenClose")->trigger();
+    QVERIFY(window_->core().port.Connected());
+    comboboxProfilesSelect(window_->core(), "Calda-6");
+    QCOMPARE(linesWith(tr(8)), 2);
+    QVERIFY(memoLines().filter(tr(8)).last().endsWith("6.2.0.4"));
+    const int rows = window_->liveTableModel()->rowCount();
+    QVERIFY(QTest::qWaitFor([&] { return window_->liveTableModel()->rowCount() >= rows + 2; }, kWaitMs));
+  }
+
+  void demoModeShowsASimulatedHeater() {
+    AppOptions options;
+    options.profilesDir = VARMEX_PROFILES_DIR;
+    options.language = 0;
+    options.demo = true;
+    options.personality = "vario";
+    window_ = std::make_unique<TSDIAppForm>(options);
+    window_->show();
+    window_->start();
+    auto* banner = window_->findChild<QLabel*>("DemoBanner");
+    QVERIFY(banner);
+    QCOMPARE(banner->text(), QString("Simulated heater: vario"));
+    QCOMPARE(QString::fromStdString(state().ProfileName), QString("Boreas-21"));
+    QCOMPARE(linesWith(tr(8)), 1);
+    QVERIFY(memoLines().filter(tr(8)).first().endsWith("21.0.3.1"));
+    QVERIFY(QTest::qWaitFor([&] { return window_->liveTableModel()->rowCount() >= 3; }, kWaitMs));
+    // The unit answers the periodic variable read: the tool knows it speaks variable frames.
+    QVERIFY(QTest::qWaitFor([&] { return state().IntegralMode; }, kWaitMs));
+  }
+};
+
+QTEST_MAIN(SimulatorE2eTest)
+#include "SimulatorE2eTest.moc"
