@@ -39,17 +39,23 @@ std::string profilesFolder(const AppOptions& options) {
 
 QSystemTrayIcon::MessageIcon trayIconOf(NoticeKind kind) {
   switch (kind) {
-    case NoticeKind::Warning: return QSystemTrayIcon::Warning;
-    case NoticeKind::Error: return QSystemTrayIcon::Critical;
-    default: return QSystemTrayIcon::Information;
+    case NoticeKind::Warning:
+      return QSystemTrayIcon::Warning;
+    case NoticeKind::Error:
+      return QSystemTrayIcon::Critical;
+    default:
+      return QSystemTrayIcon::Information;
   }
 }
 
 QMessageBox::Icon boxIconOf(NoticeKind kind) {
   switch (kind) {
-    case NoticeKind::Warning: return QMessageBox::Warning;
-    case NoticeKind::Error: return QMessageBox::Critical;
-    default: return QMessageBox::Information;
+    case NoticeKind::Warning:
+      return QMessageBox::Warning;
+    case NoticeKind::Error:
+      return QMessageBox::Critical;
+    default:
+      return QMessageBox::Information;
   }
 }
 
@@ -101,8 +107,8 @@ TSDIAppForm::~TSDIAppForm() {
 void TSDIAppForm::start() {
   State& s = core_->state;
   if (!injectedPort_) s.portList = ComPort::availablePorts();
-  const bool russian = options_.language >= 0 ? options_.language == 1
-                                              : QLocale::system().language() == QLocale::Russian;
+  const bool russian =
+      options_.language >= 0 ? options_.language == 1 : QLocale::system().language() == QLocale::Russian;
   run([&] { FormCreate(*core_, russian); });
   if (options_.language >= 0 && options_.language != s.LangIndex)
     run([&] { switchLanguage(*core_, options_.language); });

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Core.h"
+#include "profiles/Buttons.h"
 #include "shell/AppOptions.h"
 #include "shell/Icons.h"
-#include "profiles/Buttons.h"
 #include "shell/QtEventLoop.h"
 
 class QAction;

@@ -12,8 +12,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include "shell/GridModel.h"
 #include "shell/MainWindow.h"
