@@ -61,6 +61,7 @@ Counters initialHistory(const Personality& p) {
 HeaterModel::HeaterModel(const Personality& personality, uint64_t seed)
     : personality_(personality), random_(seed), counters_(initialHistory(personality)) {
   voltage_ = personality.nominalVoltage * 1.05;
+  power_ = personality.liquid ? 7 : 5;  // the level a start without one runs at
 }
 
 void HeaterModel::tick(int ms) {
