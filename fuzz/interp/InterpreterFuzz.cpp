@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   State& s = rig.core.state;
   // The first byte chooses the moment: a version probe running, a settings page, the product.
   s.VersionRequestActive = data[0] & 1;
-  s.SettingCommands = (data[0] & 2) ? std::vector<std::string>{std::to_string(data[0] >> 3)} : std::vector<std::string>{};
+  s.SettingCommands =
+      (data[0] & 2) ? std::vector<std::string>{std::to_string(data[0] >> 3)} : std::vector<std::string>{};
   s.DeviceVersion = (data[0] & 4) ? std::vector<int>{6, 0, 0, 0} : std::vector<int>{};
   TNewThread thread{Bytes(data + 1, data + size)};
   thread.Execute(rig.core);

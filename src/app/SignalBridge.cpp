@@ -35,9 +35,14 @@ extern "C" void onSignal(int signalNumber) {
 
 SignalBridge::SignalBridge(std::initializer_list<int> signalNumbers, QObject* parent) : QObject(parent) {
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("Cannot create the signal pipe");
+  if (::pipe(fds) != 0) throw std::runtime_error("Cannot create the signal pipe");
   readFd_ = fds[0];
   writeFd_ = fds[1];
+  // Neither end may block: the handler must return at once, the reader drains until empty.
+  for (int fd : fds) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
   int expected = -1;
   if (!signalWriteFd.compare_exchange_strong(expected, writeFd_)) {
     ::close(readFd_);

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QPixmap>
+#include <QSize>
 #include <QTimer>
 #include <csignal>
 #include <cstdlib>
@@ -10,20 +11,7 @@
 #include "app/Application.h"
 #include "app/SignalBridge.h"
 #include "shell/AppOptions.h"
-
-#if __has_include("shell/MainWindow.h")
 #include "shell/MainWindow.h"
-#else
-// Until the main window joins the build: an empty window, so the entry point can be built and run.
-#include <QMainWindow>
-namespace varmex {
-class TSDIAppForm : public QMainWindow {
- public:
-  explicit TSDIAppForm(const AppOptions&) {}
-  void start() {}
-};
-}  // namespace varmex
-#endif
 
 using namespace varmex;
 
@@ -48,6 +36,8 @@ bool prepareDisplay(const AppOptions& options) {
 #endif
   return true;
 }
+
+constexpr QSize kScreenshotSize(1280, 800);
 
 // Saves a picture of the window once it has settled, then ends the program.
 void scheduleScreenshot(QWidget& window, const AppOptions& options) {
@@ -96,7 +86,14 @@ int main(int argc, char** argv) {
   SignalBridge signalBridge({SIGINT, SIGTERM});
   QObject::connect(&signalBridge, &SignalBridge::received, window.get(), [&window] { window->close(); });
 
-  window->show();
+  if (options.screenshot.empty()) {
+    window->show();
+  } else {
+    // A picture the size of a laptop screen, whatever screen (often none) the program runs on.
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(kScreenshotSize);
+    window->show();
+  }
   try {
     window->start();
   } catch (const std::exception& error) {

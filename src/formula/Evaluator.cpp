@@ -41,6 +41,28 @@ int parenBalance(const auto& text) {
   return balance;
 }
 
+// The common short literal without exponent, exactly: at most 19 digits make an integer that the 64-bit
+// significand holds, 10^k is exact up to k = 27, so one division rounds once, as a full conversion would.
+bool exactDecimal(const char* p, const char* end, Extended& value) {
+  uint64_t mantissa = 0;
+  int digits = 0;
+  int fraction = -1;
+  for (; p < end; ++p) {
+    if (*p == '.') {
+      fraction = 0;
+      continue;
+    }
+    if (*p < '0' || *p > '9' || ++digits > 19) return false;
+    mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+    if (fraction >= 0) ++fraction;
+  }
+  if (fraction > 27) return false;
+  Extended scale = 1;
+  for (int i = 0; i < fraction; ++i) scale *= 10;
+  value = static_cast<Extended>(mantissa) / scale;
+  return true;
+}
+
 // Digits, optional fraction and optional exponent, as the collected literal text must read; converts it.
 bool convertDecimal(const std::string& text, Extended& value) {
   const char* p = text.data();
@@ -65,6 +87,10 @@ bool convertDecimal(const std::string& text, Extended& value) {
   }
   if (p != end) return false;
   Extended v = 0;
+  if (exactDecimal(digits, end, v)) {
+    value = negative ? -v : v;
+    return true;
+  }
   const auto result = std::from_chars(digits, end, v, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
     if (!negativeExponent) return false;  // too large: not a number the engine can hold

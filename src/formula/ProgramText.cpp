@@ -1,5 +1,6 @@
 // Reading program text: loading, blanks and comments, identifiers, collecting and brace matching.
 #include <algorithm>
+#include <filesystem>
 
 #include "core/TextCodec.h"
 #include "formula/CharClasses.h"
@@ -11,7 +12,10 @@ using namespace formula;
 
 bool TMathParser::ReadProgram(const std::string& FileName) {
   std::string bytes;
-  const bool ok = fileReader_ ? fileReader_(FileName, bytes) : readFileBytes(FileName, bytes);
+  std::error_code error;
+  // A folder opens as an empty stream on some systems; it is no program.
+  const bool ok = fileReader_ ? fileReader_(FileName, bytes)
+                              : !std::filesystem::is_directory(FileName, error) && readFileBytes(FileName, bytes);
   if (!ok) return false;
   prgSource_ = utf8ToU32(decodeTextFile(bytes));
   return true;

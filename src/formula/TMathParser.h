@@ -38,8 +38,9 @@ using TUserFunction = Extended (*)(Extended Value);
 // The formula engine: evaluates formulas and runs small programs over named variables.
 class TMathParser {
  public:
-  // Error codes of the engine beyond the documented table: a run stopped by the step limit, and blocks or
-  // includes nested deeper than the interpreter allows.
+  // Error codes beyond the engine's table: 17, a run executed more statements and loop iterations than
+  // setMaxSteps allows ("Превышено число шагов программы"); 18, blocks or includes nested deeper than
+  // the interpreter allows ("Слишком глубокая вложенность блоков").
   static constexpr int kErrorStepLimit = 17;
   static constexpr int kErrorNesting = 18;
 
@@ -53,8 +54,6 @@ class TMathParser {
 
   TMathParser();
   ~TMathParser();
-  TMathParser(const TMathParser&) = delete;
-  TMathParser& operator=(const TMathParser&) = delete;
 
   // --- Formulas ---
   // Prepares and evaluates one formula. Does not clear a pending error code.

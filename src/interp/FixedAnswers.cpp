@@ -3,9 +3,9 @@
 // Short answers: a byte the answer does not carry is never read. Where a missing byte would put a made-up
 // value into a control (the second limit of a voltage answer, the nominal voltage) that entry is skipped;
 // where the answer describes the unit as a whole (identity, packed version) the missing bytes count as 0.
+#include "i18n/Language.h"
 #include "interp/FrameRun.h"
 #include "interp/ValueText.h"
-#include "i18n/Language.h"
 #include "shell/Shell.h"
 
 namespace varmex {

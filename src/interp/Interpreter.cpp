@@ -1,9 +1,9 @@
 #include "interp/Interpreter.h"
 
+#include "i18n/Language.h"
 #include "interp/FrameRun.h"
 #include "interp/ParamFormula.h"
 #include "interp/ValueText.h"
-#include "i18n/Language.h"
 
 namespace varmex {
 

@@ -11,8 +11,7 @@ namespace varmex {
 class ReceivedFrame {
  public:
   explicit ReceivedFrame(const Bytes& packet)
-      : bytes(packet),
-        n_(packet.size() < 5 ? 0 : std::min<int>(packet[2], static_cast<int>(packet.size()) - 5)) {}
+      : bytes(packet), n_(packet.size() < 5 ? 0 : std::min<int>(packet[2], static_cast<int>(packet.size()) - 5)) {}
 
   const Bytes& bytes;
 

@@ -16,7 +16,7 @@ namespace {
 constexpr int kFlameTemperatureRow = 87;  // a signed 16-bit value
 constexpr int kFirstSignedByteRow = 88;   // external sensor, liquid, overheat, board: signed 8-bit values
 constexpr int kLastSignedByteRow = 91;
-// One model reports 0.24 in its sixth column when the value is really absent.
+// One model's sixth column shows 0.24 as 0.
 constexpr const char* kZeroAt024Profile = "ZEPHAR-2D";
 constexpr size_t kZeroAt024Column = 5;
 
@@ -34,10 +34,8 @@ const std::string& item(const std::vector<std::string>& items, int64_t index) {
   return items[static_cast<size_t>(index)];
 }
 
-// The list item after the one the value selects: item 0 is the formula, item v + 1 the text row for v.
-int64_t selectedItem(int64_t value) {
-  return value == std::numeric_limits<int64_t>::max() ? value : value + 1;
-}
+// Value v selects list item v + 1 (item 0 is the formula); the largest value saturates instead of overflowing.
+int64_t selectedItem(int64_t value) { return value == std::numeric_limits<int64_t>::max() ? value : value + 1; }
 
 void setLiveCell(FrameRun& run, int column, std::string text) {
   TextGrid& table = run.core.state.StringGrid1;
@@ -88,18 +86,18 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
   }
 }
 
-// A plain formula column: rounded to two decimals, sign fixed for the known signed sensors.
+// A plain formula column: rounded to two decimals, sign fixed for the known signed sensors. The value is
+// kept in hundredths, exactly.
 void plainColumn(FrameRun& run, int action, size_t c) {
   State& s = run.core.state;
-  Extended v = run.calc(s.ColumnFormulas[c]);
-  v = static_cast<Extended>(nearest(100 * v)) / 100;
+  int64_t hundredths = nearest(100 * run.calc(s.ColumnFormulas[c]));
   const int32_t id = s.ColumnIds.at(c);
-  if (id == kFlameTemperatureRow && v >= 32768) v -= 65536;
-  if (id >= kFirstSignedByteRow && id <= kLastSignedByteRow && v >= 128) v -= 256;
-  if (c == kZeroAt024Column && v == 0.24L && s.ProfileName == kZeroAt024Profile) v = 0;
+  if (id == kFlameTemperatureRow && hundredths >= 32768 * 100) hundredths -= 65536 * 100;
+  if (id >= kFirstSignedByteRow && id <= kLastSignedByteRow && hundredths >= 128 * 100) hundredths -= 256 * 100;
+  if (c == kZeroAt024Column && hundredths == 24 && s.ProfileName == kZeroAt024Profile) hundredths = 0;
   const int column = static_cast<int>(c) + 1;
   if (action == 1) {
-    const std::string text = run.valueText(v);
+    const std::string text = hundredthsText(hundredths, s.decimalSeparator);
     setLiveCell(run, column, text);
     for (int k = 0; k < static_cast<int>(s.SeriesColumns.size()); ++k) {
       if (s.SeriesColumns[k] != column) continue;
@@ -109,7 +107,7 @@ void plainColumn(FrameRun& run, int action, size_t c) {
     }
   } else if (action == 2 && s.ColumnPlotted.at(c)) {
     const Extended x = run.calc(s.ColumnFormulas.at(static_cast<size_t>(s.XAxisColumn)));
-    PlotColumnValue(run.core, column, static_cast<double>(x), static_cast<double>(v));
+    PlotColumnValue(run.core, column, static_cast<double>(x), static_cast<double>(hundredths / 100.0L));
   }
 }
 

@@ -44,10 +44,26 @@ std::string generalText(Extended v, char decimalSeparator) {
   return plain(digits, exponent, negative, decimalSeparator);
 }
 
+std::string hundredthsText(int64_t hundredths, char decimalSeparator) {
+  // Up to 15 digits the value needs no rounding to significant digits.
+  constexpr int64_t kExact = 1'000'000'000'000'000;
+  if (hundredths >= kExact || hundredths <= -kExact) return generalText(hundredths / 100.0L, decimalSeparator);
+  const uint64_t magnitude = static_cast<uint64_t>(hundredths < 0 ? -hundredths : hundredths);
+  std::string out = hundredths < 0 ? "-" : "";
+  out += std::to_string(magnitude / 100);
+  const int fraction = static_cast<int>(magnitude % 100);
+  if (fraction != 0) {
+    out += decimalSeparator;
+    out += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
+  }
+  return out;
+}
+
 int64_t nearest(Extended v) {
   // 2^63 is exact in every floating type; anything at or beyond it has no 64-bit neighbour.
   constexpr Extended kLimit = 9223372036854775808.0L;
-  const Extended r = std::nearbyint(v);
+  const Extended r = std::rint(v);  // the default rounding mode: halves to even
   if (!std::isfinite(r) || r >= kLimit || r < -kLimit) throw std::range_error("value out of integer range");
   return static_cast<int64_t>(r);
 }

@@ -11,12 +11,10 @@ namespace {
 constexpr std::string_view kProbe = kAdapterProbe;
 static_assert(kProbe.size() == 12);
 
-void endSelfTest(Core& core) {
-  core.state.FCheckAdapterFlag = false;
-  core.timers.Timer3->start();
-}
-
-void showVerdict(Core& core, bool good) {
+// The test ends before the box shows: a modal box runs the event loop, and bytes arriving meanwhile must
+// not reach a test that has already been judged.
+void finish(Core& core, bool good) {
+  endAdapterSelfTest(core);
   // These two texts are Russian in every interface language.
   if (good)
     core.view.messageBox(NoticeKind::Information, "Адаптер исправен");
@@ -36,23 +34,26 @@ void aCheckAdapterExecute(Core& core) {
     core.port.Write(reinterpret_cast<const uint8_t*>(kProbe.data()), kProbe.size());
   } catch (...) {
     // Nothing will echo a probe that was never sent; give the receive path back before reporting.
-    endSelfTest(core);
+    endAdapterSelfTest(core);
     throw;
   }
+}
+
+void endAdapterSelfTest(Core& core) {
+  core.state.FCheckAdapterFlag = false;
+  core.timers.Timer3->start();
 }
 
 void adapterSelfTestReceive(Core& core, int count) {
   State& s = core.state;
   if (count <= 0) {
-    showVerdict(core, false);
-    endSelfTest(core);
+    finish(core, false);
     return;
   }
   const Bytes chunk = core.port.Read(count);
   s.FReceivedText.append(chunk.begin(), chunk.end());
   if (s.FReceivedText.size() < kProbe.size()) return;
-  showVerdict(core, s.FReceivedText == kProbe);
-  endSelfTest(core);
+  finish(core, s.FReceivedText == kProbe);
 }
 
 }  // namespace varmex

@@ -8,5 +8,7 @@ inline constexpr char kAdapterProbe[] = "loopbacktest";
 
 // A receive event while the self-test runs: collects the echo and ends the test with its verdict.
 void adapterSelfTestReceive(Core& core, int count);
+// Gives the receive path back to the assembler and restarts the link check.
+void endAdapterSelfTest(Core& core);
 
 }  // namespace varmex

@@ -39,7 +39,7 @@ class ComPort : public QObject, public Port {
   QSerialPort::StopBits stopBits = QSerialPort::OneStop;
   QSerialPort::FlowControl flowControl = QSerialPort::NoFlowControl;
 
-  // The serial ports present on the machine, by name.
+  // The serial ports present on the machine, by name, in reading order (COM2 before COM10).
   static std::vector<std::string> availablePorts();
   // The port settings dialog: name (editable, any device path), standard or custom rate, data bits, parity,
   // stop bits, flow control. Returns true when the user accepted.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "link/AdapterSelfTest.h"
 #include "shell/Shell.h"
 
 namespace varmex {
@@ -51,6 +52,8 @@ void Timer5Timer(Core& core) {
 
 void portFailed(Core& core, const std::string& reason) {
   if (core.port.Connected()) core.port.Close();
+  // No echo can come from a vanished adapter; left running, the test would swallow the next port's bytes.
+  if (core.state.FCheckAdapterFlag) endAdapterSelfTest(core);
   if (core.state.portLost) return;
   core.state.portLost = true;
   const std::string text = "Connection lost: " + core.port.portName() + " (" + reason + ")";

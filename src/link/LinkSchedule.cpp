@@ -1,7 +1,7 @@
+#include "i18n/Language.h"
 #include "link/FrameCodec.h"
 #include "link/LinkControl.h"
 #include "link/Senders.h"
-#include "i18n/Language.h"
 #include "shell/Shell.h"
 
 namespace varmex {

@@ -205,7 +205,10 @@ class Linter {
 
   static std::string pathText(const std::vector<int32_t>& path) {
     std::string out;
-    for (size_t i = 0; i < path.size(); ++i) out += (i ? " -> " : "") + std::to_string(path[i]);
+    for (size_t i = 0; i < path.size(); ++i) {
+      if (i) out += " -> ";
+      out += std::to_string(path[i]);
+    }
     return out;
   }
 
@@ -217,13 +220,21 @@ class Linter {
   std::vector<StepLink> links_;
 };
 
-std::string quoted(const std::string& s) { return "\"" + shown(s) + "\""; }
+std::string quoted(const std::string& s) {
+  std::string out(1, '"');
+  out += shown(s);
+  out += '"';
+  return out;
+}
 
 std::string rowText(int32_t row) { return std::to_string(row) + " " + quoted(translateIn(0, row)); }
 
 std::string listText(const std::vector<int32_t>& v) {
   std::string out;
-  for (size_t i = 0; i < v.size(); ++i) out += (i ? "," : "") + std::to_string(v[i]);
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (i) out += ',';
+    out += std::to_string(v[i]);
+  }
   return out.empty() ? "-" : out;
 }
 

@@ -50,7 +50,10 @@ void resetMemoryGrid(Core& core) {
 
 std::string versionText(const std::vector<int>& v) {
   std::string out;
-  for (size_t i = 0; i < v.size(); ++i) out += (i ? "." : "") + std::to_string(v[i]);
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (i) out += '.';
+    out += std::to_string(v[i]);
+  }
   return out;
 }
 

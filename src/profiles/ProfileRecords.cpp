@@ -36,7 +36,8 @@ NumberCheck parseWholeNumber(std::string_view text, int32_t& out) {
 
 std::vector<std::string> commaItems(std::string_view text) {
   std::vector<std::string> items;
-  const auto blank = [&](size_t i) { return i < text.size() && text[i] >= 1 && text[i] <= ' '; };
+  // Control characters, NUL included, separate like blanks (a NUL must not stall the scan).
+  const auto blank = [&](size_t i) { return i < text.size() && static_cast<unsigned char>(text[i]) <= ' '; };
   size_t i = 0;
   while (blank(i)) ++i;
   while (i < text.size()) {
@@ -146,17 +147,21 @@ ColumnDef decodeColumn(const ProfileText& p, const ProfileRecord& r) {
   return d;
 }
 
+// Fields are converted in the order the loader uses them: the group, caption and sequence of a skipped record
+// and the sequence of a separator are never converted, so they cannot stop a load.
 ButtonDef decodeButton(const ProfileText& p, const ProfileRecord& r) {
   const RecordFields f(p, r);
   ButtonDef d;
-  d.captionRow = f.optionalInteger(1);
   d.command = f.integerOr(2, -1);
   d.payload = f.byteList(3, kMaxSentPayload, "payload");
-  d.hasHint = !f.raw(4).empty();
-  d.sequence = f.integerOr(5, -1);
-  d.group = f.integer(6);
   const auto skip = commaItems(f.raw(7));
   d.skipped = !skip.empty() && skip[0] == "1";
+  if (d.skipped) return d;
+  d.group = f.integer(6);
+  d.captionRow = f.optionalInteger(1);
+  if (!d.captionRow) return d;
+  d.hasHint = !f.raw(4).empty();
+  d.sequence = f.integerOr(5, -1);
   return d;
 }
 

@@ -39,17 +39,23 @@ std::string profilesFolder(const AppOptions& options) {
 
 QSystemTrayIcon::MessageIcon trayIconOf(NoticeKind kind) {
   switch (kind) {
-    case NoticeKind::Warning: return QSystemTrayIcon::Warning;
-    case NoticeKind::Error: return QSystemTrayIcon::Critical;
-    default: return QSystemTrayIcon::Information;
+    case NoticeKind::Warning:
+      return QSystemTrayIcon::Warning;
+    case NoticeKind::Error:
+      return QSystemTrayIcon::Critical;
+    default:
+      return QSystemTrayIcon::Information;
   }
 }
 
 QMessageBox::Icon boxIconOf(NoticeKind kind) {
   switch (kind) {
-    case NoticeKind::Warning: return QMessageBox::Warning;
-    case NoticeKind::Error: return QMessageBox::Critical;
-    default: return QMessageBox::Information;
+    case NoticeKind::Warning:
+      return QMessageBox::Warning;
+    case NoticeKind::Error:
+      return QMessageBox::Critical;
+    default:
+      return QMessageBox::Information;
   }
 }
 
@@ -101,8 +107,8 @@ TSDIAppForm::~TSDIAppForm() {
 void TSDIAppForm::start() {
   State& s = core_->state;
   if (!injectedPort_) s.portList = ComPort::availablePorts();
-  const bool russian = options_.language >= 0 ? options_.language == 1
-                                              : QLocale::system().language() == QLocale::Russian;
+  const bool russian =
+      options_.language >= 0 ? options_.language == 1 : QLocale::system().language() == QLocale::Russian;
   run([&] { FormCreate(*core_, russian); });
   if (options_.language >= 0 && options_.language != s.LangIndex)
     run([&] { switchLanguage(*core_, options_.language); });
@@ -119,7 +125,7 @@ void TSDIAppForm::start() {
     port_->setPortName(options_.port);
     run([&] { connect_btnOpenCloseClick(*core_); });
   }
-  if (!options_.profile.empty()) run([&] { comboboxProfilesSelect(*core_, options_.profile); });
+  if (!options_.profile.empty()) selectProfile(options_.profile);
   if (options_.demo) {
     try {
       demo_ = std::make_unique<demo::DemoHeater>(options_.personality);
@@ -127,12 +133,18 @@ void TSDIAppForm::start() {
       if (!port_->Connected()) connect_btnOpenCloseClick(*core_);
       s.demoBanner = "Simulated heater: " + demo_->personality();
       applyDemoBanner();
-      comboboxProfilesSelect(*core_, demo_->profileName());
+      selectProfile(demo_->profileName());
     } catch (const std::exception& e) {
       trayNotice(NoticeKind::Error, translate(s, 38), e.what());
       addInfo(*core_, e.what());
     }
   }
+}
+
+// A choice made for the user: the profile list shows it as if picked there.
+void TSDIAppForm::selectProfile(const std::string& name) {
+  run([&] { comboboxProfilesSelect(*core_, name); });
+  profileListChanged();
 }
 
 void TSDIAppForm::run(const std::function<void()>& handler) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Core.h"
+#include "profiles/Buttons.h"
 #include "shell/AppOptions.h"
 #include "shell/Icons.h"
-#include "profiles/Buttons.h"
 #include "shell/QtEventLoop.h"
 
 class QAction;
@@ -106,6 +106,7 @@ class TSDIAppForm : public QMainWindow, public View {
   // Runs a handler of the core; what it throws is shown to the user and the program goes on.
   void run(const std::function<void()>& handler);
   void showError(const QString& text);
+  void selectProfile(const std::string& name);
   QAction* makeAction(const QString& name, const QString& iconName, const std::function<void()>& handler);
 
   // Ribbon (MainWindowRibbon.cpp).

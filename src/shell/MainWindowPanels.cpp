@@ -12,8 +12,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include "shell/GridModel.h"
 #include "shell/MainWindow.h"
@@ -61,7 +61,6 @@ void TSDIAppForm::buildPanels(QWidget* area) {
   memo_->setObjectName("Memo2");
   memo_->setReadOnly(true);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   paintBackground(memo_, s.GridBackColor);
   (new QVBoxLayout(panels_[3]))->addWidget(memo_);
 

@@ -30,20 +30,21 @@ struct CaptionRow {
 };
 
 // The fixed controls that follow the interface language, and the translation row of each caption.
+// clang-format off
 constexpr CaptionRow kCaptions[] = {
-    {"RibbonGroup1", 19},        {"RibbonGroup2", 20},        {"RibbonGroup3", 21},
-    {"RibbonGroup4", 22},        {"RibbonGroup5", 23},        {"Action3", 57},
-    {"Action2", 58},             {"Action4", 59},             {"Action1", 61},
-    {"Action5", 62},             {"Action6", 63},             {"Action7", 60},
+    {"RibbonGroup1", 19}, {"RibbonGroup2", 20}, {"RibbonGroup3", 21}, {"RibbonGroup4", 22}, {"RibbonGroup5", 23},
+    {"Action3", 57}, {"Action2", 58}, {"Action4", 59},
+    {"Action1", 61}, {"Action5", 62}, {"Action6", 63}, {"Action7", 60},
     {"comboboxProfilesCaption", 3}, {"connection_btnSetup", 1}, {"connection_btnOpenClose", 2},
-    {"view_btnGraph", 4},        {"view_btnClear", 5},        {"RibbonGroup6", 299},
-    {"RibbonGroup6Item1", 298},  {"RibbonGroup6Item2", 300},  {"RibbonGroup7", 301},
-    {"RibbonGroup7Item1", 302},  {"RibbonGroup7Item2", 303},  {"RibbonGroup8", 304},
-    {"RibbonGroup8Item1", 302},  {"RibbonGroup8Item2", 303},  {"BtnReadGis", 305},
-    {"btnReadMin", 305},         {"BtnreadMax", 305},         {"BtnPressRead", 305},
-    {"BtnWriteGis", 306},        {"btnWriteMin", 306},        {"BtnWriteMax", 306},
-    {"BtnPressWrite", 306},      {"CheckBox1", 307},
+    {"view_btnGraph", 4}, {"view_btnClear", 5},
+    {"RibbonGroup6", 299}, {"RibbonGroup6Item1", 298}, {"RibbonGroup6Item2", 300},
+    {"RibbonGroup7", 301}, {"RibbonGroup7Item1", 302}, {"RibbonGroup7Item2", 303},
+    {"RibbonGroup8", 304}, {"RibbonGroup8Item1", 302}, {"RibbonGroup8Item2", 303},
+    {"BtnReadGis", 305}, {"btnReadMin", 305}, {"BtnreadMax", 305}, {"BtnPressRead", 305},
+    {"BtnWriteGis", 306}, {"btnWriteMin", 306}, {"BtnWriteMax", 306}, {"BtnPressWrite", 306},
+    {"CheckBox1", 307},
 };
+// clang-format on
 
 struct LanguageItem {
   const char* action;
@@ -53,7 +54,7 @@ struct LanguageItem {
 };
 
 constexpr LanguageItem kLanguages[] = {
-    {"Action8", "&English", 0, true},    {"Action9", "&Russian", 1, true},  {"Action16", "&German", 2, true},
+    {"Action8", "&English", 0, true},     {"Action9", "&Russian", 1, true},    {"Action16", "&German", 2, true},
     {"Action17", "&Hungarian", 3, false}, {"Action18", "R&omanian", 4, false}, {"Action19", "&Finnish", 5, false},
     {"Action23", "&Japanese", 6, true},
 };
@@ -193,7 +194,8 @@ QToolButton* TSDIAppForm::fixedButton(QWidget* parent, const char* name, FixedBu
   auto* b = smallButton(parent);
   b->setObjectName(name);
   b->setIcon(icons_.named(iconName));
-  connect(b, &QToolButton::clicked, this, [this, button] { run([this, button] { fixedButtonClick(*core_, button); }); });
+  connect(b, &QToolButton::clicked, this,
+          [this, button] { run([this, button] { fixedButtonClick(*core_, button); }); });
   return b;
 }
 
@@ -261,10 +263,14 @@ QString TSDIAppForm::caption(const QString& objectName) const {
 
 void TSDIAppForm::setCaptionOf(const QString& objectName, const QString& text) {
   QObject* o = findChild<QObject*>(objectName);
-  if (auto* g = qobject_cast<RibbonGroup*>(o)) g->setCaption(text);
-  else if (auto* a = qobject_cast<QAction*>(o)) a->setText(text);
-  else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(text);
-  else if (auto* l = qobject_cast<QLabel*>(o)) l->setText(text);
+  if (auto* g = qobject_cast<RibbonGroup*>(o))
+    g->setCaption(text);
+  else if (auto* a = qobject_cast<QAction*>(o))
+    a->setText(text);
+  else if (auto* b = qobject_cast<QAbstractButton*>(o))
+    b->setText(text);
+  else if (auto* l = qobject_cast<QLabel*>(o))
+    l->setText(text);
 }
 
 void TSDIAppForm::captionsChanged() {
@@ -286,7 +292,11 @@ void TSDIAppForm::controlValuesChanged() {
 }
 
 // Recordings are not wired yet; say so rather than do nothing.
-void TSDIAppForm::file_btnSaveClick() { messageBox(NoticeKind::Information, "Saving recordings is not available yet."); }
-void TSDIAppForm::file_btnLoadClick() { messageBox(NoticeKind::Information, "Loading recordings is not available yet."); }
+void TSDIAppForm::file_btnSaveClick() {
+  messageBox(NoticeKind::Information, "Saving recordings is not available yet.");
+}
+void TSDIAppForm::file_btnLoadClick() {
+  messageBox(NoticeKind::Information, "Loading recordings is not available yet.");
+}
 
 }  // namespace varmex

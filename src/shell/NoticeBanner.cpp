@@ -14,9 +14,12 @@ namespace {
 
 QStyle::StandardPixmap pixmapOf(NoticeKind kind) {
   switch (kind) {
-    case NoticeKind::Warning: return QStyle::SP_MessageBoxWarning;
-    case NoticeKind::Error: return QStyle::SP_MessageBoxCritical;
-    default: return QStyle::SP_MessageBoxInformation;
+    case NoticeKind::Warning:
+      return QStyle::SP_MessageBoxWarning;
+    case NoticeKind::Error:
+      return QStyle::SP_MessageBoxCritical;
+    default:
+      return QStyle::SP_MessageBoxInformation;
   }
 }
 
@@ -43,7 +46,8 @@ void NoticeBanner::post(NoticeKind kind, const QString& title, const QString& te
   line->setContentsMargins(0, 0, 0, 0);
   auto* icon = new QLabel(row);
   icon->setPixmap(style()->standardIcon(pixmapOf(kind)).pixmap(20, 20));
-  auto* label = new QLabel(QStringLiteral("<b>%1</b>&nbsp;&nbsp;%2").arg(title.toHtmlEscaped(), text.toHtmlEscaped()), row);
+  auto* label =
+      new QLabel(QStringLiteral("<b>%1</b>&nbsp;&nbsp;%2").arg(title.toHtmlEscaped(), text.toHtmlEscaped()), row);
   label->setWordWrap(true);
   auto* close = new QToolButton(row);
   close->setText(QStringLiteral("×"));

@@ -141,8 +141,7 @@ bool readCapture(const std::string& path, Bytes& out, std::string& error) {
 int decodeCommand(const Args& args) {
   Bytes bytes;
   if (args.empty() || !allHex(args, bytes)) {
-    if (args.size() > 1)
-      throw UsageError{"give hex bytes, one capture file, or - for standard input"};
+    if (args.size() > 1) throw UsageError{"give hex bytes, one capture file, or - for standard input"};
     const std::string path = args.empty() ? "-" : args[0];
     std::string error;
     if (!readCapture(path, bytes, error)) {

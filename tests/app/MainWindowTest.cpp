@@ -1,10 +1,10 @@
 #include <QAction>
 #include <QApplication>
-#include <QHeaderView>
-#include <QLocale>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTime>
 #include <QToolButton>
+#include <functional>
 
 #include "core/FakePort.h"
 #include "core/VirtualEventLoop.h"
@@ -31,23 +32,33 @@ using namespace varmex;
 namespace {
 
 // The fixed captions that follow the language, by translation row.
+// clang-format off
 const std::pair<const char*, int> kLanguageCaptions[] = {
-    {"RibbonGroup1", 19}, {"RibbonGroup2", 20}, {"RibbonGroup3", 21}, {"RibbonGroup4", 22},
-    {"RibbonGroup5", 23}, {"Action3", 57}, {"Action2", 58}, {"Action4", 59},
+    {"RibbonGroup1", 19}, {"RibbonGroup2", 20}, {"RibbonGroup3", 21}, {"RibbonGroup4", 22}, {"RibbonGroup5", 23},
+    {"Action3", 57}, {"Action2", 58}, {"Action4", 59},
     {"Action1", 61}, {"Action5", 62}, {"Action6", 63}, {"Action7", 60},
     {"comboboxProfilesCaption", 3}, {"connection_btnSetup", 1}, {"connection_btnOpenClose", 2},
-    {"view_btnGraph", 4}, {"view_btnClear", 5}, {"RibbonGroup6", 299}, {"RibbonGroup6Item1", 298},
-    {"RibbonGroup6Item2", 300}, {"RibbonGroup7", 301}, {"RibbonGroup7Item1", 302}, {"RibbonGroup7Item2", 303},
-    {"RibbonGroup8", 304}, {"RibbonGroup8Item1", 302}, {"RibbonGroup8Item2", 303}, {"BtnReadGis", 305},
-    {"btnReadMin", 305}, {"BtnreadMax", 305}, {"BtnPressRead", 305}, {"BtnWriteGis", 306},
-    {"btnWriteMin", 306}, {"BtnWriteMax", 306}, {"BtnPressWrite", 306}, {"CheckBox1", 307},
+    {"view_btnGraph", 4}, {"view_btnClear", 5},
+    {"RibbonGroup6", 299}, {"RibbonGroup6Item1", 298}, {"RibbonGroup6Item2", 300},
+    {"RibbonGroup7", 301}, {"RibbonGroup7Item1", 302}, {"RibbonGroup7Item2", 303},
+    {"RibbonGroup8", 304}, {"RibbonGroup8Item1", 302}, {"RibbonGroup8Item2", 303},
+    {"BtnReadGis", 305}, {"btnReadMin", 305}, {"BtnreadMax", 305}, {"BtnPressRead", 305},
+    {"BtnWriteGis", 306}, {"btnWriteMin", 306}, {"BtnWriteMax", 306}, {"BtnPressWrite", 306},
+    {"CheckBox1", 307},
 };
+// clang-format on
 
 // Captions that stay as they are in every language.
 const std::pair<const char*, const char*> kFixedCaptions[] = {
-    {"RibbonGroup9", "Давление"}, {"RibbonGroup10", "Диаг. адаптера"}, {"aCheckAdapter", "Проверить испр."},
-    {"Action8", "&English"},     {"Action9", "&Russian"},             {"Action16", "&German"},
-    {"Action23", "&Japanese"},   {"ConnectRx", "&Rx"},                 {"ConnectTx", "&Tx"},
+    {"RibbonGroup9", "Давление"},
+    {"RibbonGroup10", "Диаг. адаптера"},
+    {"aCheckAdapter", "Проверить испр."},
+    {"Action8", "&English"},
+    {"Action9", "&Russian"},
+    {"Action16", "&German"},
+    {"Action23", "&Japanese"},
+    {"ConnectRx", "&Rx"},
+    {"ConnectTx", "&Tx"},
 };
 
 }  // namespace
@@ -69,13 +80,14 @@ class MainWindowTest : public QObject {
     window_->resize(width - frame.width(), height - frame.height());
   }
 
- private slots:
-  void init() {
+  // A window on a fake port and a virtual clock, started as the program starts it.
+  void openWindow(const std::function<void(AppOptions&, FakePort&)>& setup = {}) {
     AppOptions options;
     options.profilesDir = profiles_.path().toStdString();
     options.language = 0;
     auto port = std::make_unique<FakePort>();
     port_ = port.get();
+    if (setup) setup(options, *port_);
     auto loop = std::make_unique<VirtualEventLoop>();
     loop_ = loop.get();
     window_ = std::make_unique<TSDIAppForm>(options, std::move(port), std::move(loop));
@@ -84,6 +96,9 @@ class MainWindowTest : public QObject {
     window_->show();
     window_->start();
   }
+
+ private slots:
+  void init() { openWindow(); }
   void cleanup() {
     window_.reset();
     for (const QString& name : QDir(profiles_.path()).entryList(QDir::Files)) QFile::remove(profiles_.filePath(name));
@@ -94,9 +109,10 @@ class MainWindowTest : public QObject {
   void writeProfile(const QString& name) {
     QFile file(profiles_.filePath(name + ".pfl"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\v4309\t309\t30\ta1\t\t\n"
-               "\v598\t5\t1,2\tx\t\t1\t\t\n"
-               "\v579\t\t\t\t\t2\t\t\n");
+    file.write(
+        "\v4309\t309\t30\ta1\t\t\n"
+        "\v598\t5\t1,2\tx\t\t1\t\t\n"
+        "\v579\t\t\t\t\t2\t\t\n");
   }
 
   static Bytes hex(std::initializer_list<int> bytes) { return Bytes(bytes.begin(), bytes.end()); }
@@ -146,6 +162,9 @@ class MainWindowTest : public QObject {
       for (const auto& [name, text] : kFixedCaptions) QCOMPARE(window_->caption(name), QString(text));
     };
     check(0);
+    for (const char* shown : {"Action8", "Action9", "Action16", "Action23"})
+      QVERIFY(window_->action(shown)->isVisible());
+    for (const char* hidden : {"Action17", "Action18", "Action19"}) QVERIFY(!window_->action(hidden)->isVisible());
     window_->action("Action23")->trigger();
     QCOMPARE(core().state.LangIndex, 6);
     check(6);
@@ -257,8 +276,11 @@ class MainWindowTest : public QObject {
                           {Kind::FuelSplit, "FuelPump", 117, "", 1, true}};
     s.profileGroups[1] = {{Kind::Placeholder, "", -1, "", -1, false}, {Kind::VoltageSplit, "", 71, "", 2, true}};
     s.profileGroups[2] = {{Kind::Placeholder, "", -1, "", -1, false}, {Kind::Button, "---- ", 37, "", 3, true}};
-    s.fuelMenu = {{"Select fuel pump", 0, -1, true}, {"-", 0, -1, false}, {"4.0 ml ( x 125 )", 125, -1, false},
-                  {"-", 0, -1, false},               {"x 100", 100, 0, false}};
+    s.fuelMenu = {{"Select fuel pump", 0, -1, true},
+                  {"-", 0, -1, false},
+                  {"4.0 ml ( x 125 )", 125, -1, false},
+                  {"-", 0, -1, false},
+                  {"x 100", 100, 0, false}};
     s.voltageMenu = {{"", 0, -1, true}, {"-", 0, -1, false}, {"12 V", 12, -1, false}, {"24 V", 24, -1, false}};
     s.fixedGroupsVisible = true;
     window_->profileGroupsChanged();
@@ -374,6 +396,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->imageOf("connection_btnOpenClose"), 6);
     QCOMPARE(window_->findChild<QToolButton*>("connection_btnOpenCloseButton")->text(),
              QString::fromStdString(translateIn(0, 55)));
+  }
+
+  void startOptionsOpenThePortAndChooseTheProfile() {
+    writeProfile("Test");
+    window_.reset();
+    openWindow([](AppOptions& options, FakePort&) {
+      options.port = "/dev/ttyUSB7";
+      options.profile = "Test";
+      options.language = 2;
+    });
+    QCOMPARE(core().state.LangIndex, 2);
+    QCOMPARE(port_->portName(), std::string("/dev/ttyUSB7"));
+    QVERIFY(port_->Connected());
+    QCOMPARE(window_->findChild<QComboBox*>("comboboxProfiles")->currentText(), QString("Test"));
+    QVERIFY(window_->infoPanel()->toPlainText().contains(QString::fromStdString(translateIn(2, 6)) + "Test"));
+
+    window_.reset();
+    openWindow([](AppOptions& options, FakePort& port) {
+      options.port = "/dev/ttyUSB7";
+      port.failOpen = true;
+    });
+    auto* box = window_->findChild<QMessageBox*>("MessageBox");
+    QVERIFY(box && box->text().contains("/dev/ttyUSB7"));
   }
 
   void spinEditsFollowTheStateAndWriteItBack() {

@@ -27,7 +27,7 @@ TEST_F(FixedAnswers, ControlAnswersFillTheirSpinEditsAndCheckBox) {
   };
   const std::array<int, 6> start{3, 4, 9500, 20, 16000, 20};
   const Case cases[] = {
-      {0x0121, {2}, start, true},  // hysteresis needs two bytes
+      {0x0121, {2}, start, true},     // hysteresis needs two bytes
       {0x0021, {2, 5}, start, true},  // high byte 0: not a fixed answer
       {0x0120, {0x25, 0x1C, 0x3A, 0x98}, {3, 4, 9500, 15000, 16000, 20}, true},
       {0x0120, {0x2E, 0xE0}, {3, 4, 12000, 20, 16000, 20}, true},  // the second limit is not carried
@@ -167,10 +167,8 @@ TEST_F(FixedAnswers, WorkTimeAnswerOnVersion6And10Products) {
   };
   const std::string unlimited = translate(s, 67);
   const Case cases[] = {
-      {6, 0x04, {0xFF, 0xFF}, 40, unlimited},
-      {6, 0x04, {0x00, 0x5A}, 90, "before"},
-      {10, 0x04, {0x00, 0x00}, 40, "40"},
-      {7, 0x04, {0x00, 0x5A}, 1, "before"},  // other products send no work time
+      {6, 0x04, {0xFF, 0xFF}, 40, unlimited}, {6, 0x04, {0x00, 0x5A}, 90, "before"},
+      {10, 0x04, {0x00, 0x00}, 40, "40"},     {7, 0x04, {0x00, 0x5A}, 1, "before"},  // other products send no work time
       {6, 0x02, {0x00, 0x5A}, 1, "before"},  // not from the unit's settings side
       {6, 0x04, {0x5A}, 1, "before"},
   };

@@ -135,10 +135,10 @@ TEST_F(Handlers, PlottedColumnsFeedTheParameterListAndTheChart) {
 
 TEST_F(Handlers, EveryMatchingHandlerRunsItsActionAndTheColumnLoop) {
   addColumn(92, "a1");
-  addHandler({0x0F, 4}, 1);  // also matches
-  addHandler({0x0F, 5}, 1);  // payload differs
+  addHandler({0x0F, 4}, 1);                 // also matches
+  addHandler({0x0F, 5}, 1);                 // payload differs
   addHandler({0x0F, 4, 0, 0, 0, 0, 0}, 1);  // longer than the frame
-  addHandler({}, 1);  // empty: never matches
+  addHandler({}, 1);                        // empty: never matches
   const int rows = s.StringGrid1.rowCount();
   status({4});
   ASSERT_EQ(s.StringGrid1.rowCount(), rows + 2);

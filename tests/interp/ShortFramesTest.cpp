@@ -26,8 +26,8 @@ struct ShortFrames : InterpFixture {
 };
 
 TEST_F(ShortFrames, NothingIsReadPastThePacket) {
-  const uint16_t commands[] = {0x0121, 0x0120, 0x0122, 0x0123, 0x0404, 0x0004, 0x000B, 0x002A,
-                               0x002B, 0x0006, 0x0002, 0x0005, 0x000F};
+  const uint16_t commands[] = {0x0121, 0x0120, 0x0122, 0x0123, 0x0404, 0x0004, 0x000B,
+                               0x002A, 0x002B, 0x0006, 0x0002, 0x0005, 0x000F};
   for (bool awaiting : {false, true}) {
     s.VersionRequestActive = awaiting;
     for (uint16_t command : commands) {

@@ -38,6 +38,31 @@ TEST(GeneralText, FifteenSignificantDigitsWithoutTrailingZeros) {
   EXPECT_EQ(generalText(1.5e20L, ','), "1,5E20");
 }
 
+TEST(GeneralText, HundredthsReadTheSameAsTheirValue) {
+  std::vector<int64_t> samples{0,
+                               1,
+                               -1,
+                               5,
+                               10,
+                               24,
+                               99,
+                               100,
+                               101,
+                               -250,
+                               3276799,
+                               -6553600,
+                               999999999999999,
+                               -999999999999999,
+                               1000000000000000,
+                               1234567890123456789,
+                               INT64_MIN};
+  for (int64_t k = -2000; k <= 2000; k += 7) samples.push_back(k);
+  for (int64_t k : samples) {
+    EXPECT_EQ(hundredthsText(k, '.'), generalText(k / 100.0L, '.')) << k;
+    EXPECT_EQ(hundredthsText(k, ','), generalText(k / 100.0L, ',')) << k;
+  }
+}
+
 TEST(Nearest, HalvesGoToTheEvenNeighbourAndHopelessValuesThrow) {
   EXPECT_EQ(nearest(2.5L), 2);
   EXPECT_EQ(nearest(3.5L), 4);
@@ -59,8 +84,8 @@ TEST(WholeNumber, AcceptsOnlySignedDecimalDigits) {
 
 TEST(FormulaKind, TellsFormulasTextRowListsAndEmptyColumnsApart) {
   const std::pair<const char*, int> cases[] = {
-      {"", 0},         {"100", 2},  {"-1", 2},  {"1,2", 2},       {"abs", 1},
-      {"a1/3", 3},     {"pi*2", 3}, {",,-", 0}, {"a1,120,121", 7}, {"a,b", 5},
+      {"", 0},     {"100", 2},  {"-1", 2},  {"1,2", 2},        {"abs", 1},
+      {"a1/3", 3}, {"pi*2", 3}, {",,-", 0}, {"a1,120,121", 7}, {"a,b", 5},
   };
   for (const auto& [text, kind] : cases) EXPECT_EQ(formulaKind(text), kind) << text;
 }

@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "LinkFixture.h"
 #include "link/AdapterSelfTest.h"
@@ -56,7 +58,7 @@ TEST_F(AdapterSelfTest, JudgesTheEcho) {
 TEST_F(AdapterSelfTest, TakesEveryByteUntilItEndsWithoutATimeLimit) {
   port.Open();
   aCheckAdapterExecute(core);
-  loop.advance(60000);  // no link check spoils the echo, and the test does not give up
+  loop.advance(60000);                      // no link check spoils the echo, and the test does not give up
   EXPECT_EQ(port.writes.size(), 1u + 30u);  // the probe and the "UBR" reads
   const Bytes frame = unitFrame(6, {6, 0, 0, 0});
   port.receive(frame);  // 10 bytes: swallowed by the test
@@ -80,4 +82,36 @@ TEST_F(AdapterSelfTest, AProbeThatCannotBeWrittenLeavesTheReceivePathAlone) {
   EXPECT_THROW(aCheckAdapterExecute(core), PortError);
   EXPECT_FALSE(core.state.FCheckAdapterFlag);
   EXPECT_TRUE(core.timers.Timer3->enabled());
+}
+
+TEST_F(AdapterSelfTest, ALostAdapterEndsTheTest) {
+  port.Open();
+  aCheckAdapterExecute(core);
+  port.failDevice("No such device");
+  EXPECT_FALSE(core.state.FCheckAdapterFlag);
+  EXPECT_TRUE(core.timers.Timer3->enabled());
+  EXPECT_TRUE(view.boxes.empty());
+  port.Open();
+  const Bytes frame = unitFrame(6, {6, 0, 0, 0});
+  port.receive(frame);
+  EXPECT_EQ(handed, std::vector<Bytes>{frame});
+}
+
+TEST_F(AdapterSelfTest, BytesArrivingWhileTheVerdictIsShownGoToTheAssembler) {
+  const Bytes frame = unitFrame(6, {6, 0, 0, 0});
+  struct ModalView : RecordingView {
+    std::function<void()> whileShown;
+    void messageBox(NoticeKind kind, const std::string& text) override {
+      RecordingView::messageBox(kind, text);
+      if (whileShown) std::exchange(whileShown, nullptr)();
+    }
+  } modal;
+  Core modalCore{port, loop, modal, "/nonexistent"};
+  modalCore.commandFrameObserver = [this](const Bytes& f) { handed.push_back(f); };
+  modal.whileShown = [&] { port.receive(frame); };
+  port.Open();
+  aCheckAdapterExecute(modalCore);
+  port.receive(text(kAdapterProbe));
+  EXPECT_EQ(modal.boxes.size(), 1u);
+  EXPECT_EQ(handed, std::vector<Bytes>{frame});
 }

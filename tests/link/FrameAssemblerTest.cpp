@@ -17,9 +17,7 @@ struct Log : FrameSink {
     lines.push_back(std::string(f.kind == FrameKind::Command ? "C " : "V ") + (f.crcGood ? "good " : "bad ") +
                     toHex(f.bytes));
   }
-  void frameAbandoned(const Bytes& partial) override {
-    lines.push_back("abandoned " + std::to_string(partial.size()));
-  }
+  void frameAbandoned(const Bytes& partial) override { lines.push_back("abandoned " + std::to_string(partial.size())); }
 };
 
 Bytes cat(std::initializer_list<Bytes> parts) {
@@ -67,16 +65,17 @@ TEST(FrameAssembler, FindsFramesInAByteStream) {
     std::vector<std::string> expected;
   } cases[] = {
       {"two frames in one chunk, in order", {cat({kStatus, kVersion})}, {good(kStatus), good(kVersion)}},
-      {"noise before and between frames is skipped", {cat({{0x00, 0x55, 0xFF}, kStatus, {0x13, 0x37}, kVersion})},
+      {"noise before and between frames is skipped",
+       {cat({{0x00, 0x55, 0xFF}, kStatus, {0x13, 0x37}, kVersion})},
        {good(kStatus), good(kVersion)}},
-      {"0xAA in the payload and the CRC does not restart the frame", {cat({inner, kStatus})},
+      {"0xAA in the payload and the CRC does not restart the frame",
+       {cat({inner, kStatus})},
        {good(inner), good(kStatus)}},
-      {"a frame split over three chunks", {Bytes(kStatus.begin(), kStatus.begin() + 2),
-                                           Bytes(kStatus.begin() + 2, kStatus.begin() + 6),
-                                           Bytes(kStatus.begin() + 6, kStatus.end())},
+      {"a frame split over three chunks",
+       {Bytes(kStatus.begin(), kStatus.begin() + 2), Bytes(kStatus.begin() + 2, kStatus.begin() + 6),
+        Bytes(kStatus.begin() + 6, kStatus.end())},
        {good(kStatus)}},
-      {"a bad CRC is still a completed frame", {cat({badCrc, kStatus})},
-       {"C bad " + toHex(badCrc), good(kStatus)}},
+      {"a bad CRC is still a completed frame", {cat({badCrc, kStatus})}, {"C bad " + toHex(badCrc), good(kStatus)}},
       {"a variable frame then a command frame", {cat({kVariable, kStatus})}, {good(kVariable), good(kStatus)}},
       {"a variable frame with a bad CRC", {badVariable}, {"V bad " + toHex(badVariable)}},
       {"the longest payload a window holds", {maxPayload}, {good(maxPayload)}},
@@ -90,8 +89,7 @@ TEST(FrameAssembler, ResultDoesNotDependOnHowTheStreamIsCut) {
   const auto whole = assemble({stream});
   ASSERT_EQ(whole.size(), 3u);
   for (size_t cut = 1; cut < stream.size(); ++cut) {
-    EXPECT_EQ(assemble({Bytes(stream.begin(), stream.begin() + cut), Bytes(stream.begin() + cut, stream.end())}),
-              whole)
+    EXPECT_EQ(assemble({Bytes(stream.begin(), stream.begin() + cut), Bytes(stream.begin() + cut, stream.end())}), whole)
         << "cut at " << cut;
   }
   std::vector<Bytes> singles;
@@ -106,8 +104,7 @@ TEST(FrameAssembler, AnOversizedFrameIsDroppedWhenItsWindowRunsOut) {
   // The byte after the window starts a new frame when it is 0xAA...
   EXPECT_EQ(assemble({cat({oversized, kStatus})}), (std::vector<std::string>{"abandoned 256", good(kStatus)}));
   // ...and is skipped, like noise, otherwise.
-  EXPECT_EQ(assemble({cat({oversized, {0x00}, kStatus})}),
-            (std::vector<std::string>{"abandoned 256", good(kStatus)}));
+  EXPECT_EQ(assemble({cat({oversized, {0x00}, kStatus})}), (std::vector<std::string>{"abandoned 256", good(kStatus)}));
 }
 
 TEST(FrameAssembler, KeepsItsStateInTheFieldsItIsGiven) {

@@ -24,6 +24,10 @@ TEST_F(ProfileFixture, ABrokenRecordStopsTheLoadWithOneClearMessage) {
       {"group", "^599|1||||||", ":3: record 3 '5': field 6: empty, a whole number is required"},
       {"item", "^599|1|1, x|||2||", ":3: record 3 '5': field 3: item 2: 'x' is not a whole number"},
       {"no group", "^599|1||||0||", ""},  // joins the group of the button before it
+      // Fields a record never gets to use are never converted.
+      {"skipped", "^5x|1|||y|z|1|", ""},
+      {"separator", "^5|1|||y|2||", ""},
+      {"skipped payload", "^5|1|1,x||||1|", ":3: record 3 '5': field 3: item 2: 'x' is not a whole number"},
       {"payload", "^599|1|" + items(123) + "|||2||",
        ":3: record 3 '5': field 3: payload of 123 bytes, at most 122 fit in a frame"},
       {"step id", "^7|7||300|0||", ":3: record 3 '7': field 3: empty, a whole number is required"},

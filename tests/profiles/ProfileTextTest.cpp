@@ -92,6 +92,7 @@ TEST(ProfileText, CommaListsFollowThePlatformCommaText) {
       {"1,", {"1", ""}},         {"", {}},                {"\"a\"\"b\"", {"a\"b"}},
   };
   for (const auto& c : cases) EXPECT_EQ(commaItems(c.text), c.items) << c.text;
+  EXPECT_EQ(commaItems(std::string("1\0\0" "2", 4)), (Lines{"1", "2"}));
 }
 
 TEST(ProfileText, WholeNumbersAreStrict) {

@@ -1,0 +1,70 @@
+// The live table over a long session: appending one row and showing it must cost the same at 1,000 rows as at
+// 100,000.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <string>
+
+#include "core/TextGrid.h"
+#include "shell/GridModel.h"
+
+using namespace varmex;
+
+namespace {
+
+constexpr int kColumns = 12;
+
+void fillRow(TextGrid& grid, int row) {
+  for (int c = 1; c < kColumns; ++c) grid.setCell(c, row, std::to_string(row * 0.25 + c));
+}
+
+// `paint` lets the view lay out and draw between rows, as the running program does between frames.
+void appendAndScroll(benchmark::State& state, bool paint) {
+  TextGrid grid(1, kColumns);
+  for (int c = 1; c < kColumns; ++c) grid.setCell(c, 0, "Column " + std::to_string(c));
+  for (int r = 0; r < state.range(0); ++r) {
+    grid.appendRow();
+    fillRow(grid, grid.rowCount() - 1);
+  }
+  GridModel model(grid, true, false);
+  QTableView view;
+  view.setModel(&model);
+  view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view.verticalHeader()->setDefaultSectionSize(22);
+  view.verticalHeader()->hide();
+  view.setColumnHidden(0, true);
+  view.resize(900, 400);
+  view.show();
+  view.scrollToBottom();
+  QCoreApplication::processEvents();
+
+  for (auto _ : state) {
+    grid.appendRow();
+    const int row = grid.rowCount() - 1;
+    model.syncRows();
+    fillRow(grid, row);
+    for (int c = 1; c < kColumns; ++c) model.cellChanged(c, row);
+    view.scrollToBottom();
+    if (paint) QCoreApplication::processEvents();
+  }
+  state.counters["rows"] = grid.rowCount() - 1;
+}
+
+void BM_AppendAndScroll(benchmark::State& state) { appendAndScroll(state, false); }
+void BM_AppendScrollAndPaint(benchmark::State& state) { appendAndScroll(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_AppendAndScroll)->Arg(1000)->Arg(100000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AppendScrollAndPaint)->Arg(1000)->Arg(100000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

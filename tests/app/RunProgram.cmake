@@ -1,0 +1,20 @@
+# Runs varmextest and checks its exit code, its output and the picture it was asked for.
+#   PROGRAM, ARGS (separated by |), EXPECT_RC; optional EXPECT_OUTPUT and EXPECT_ERROR (regular expressions for
+#   standard output and standard error) and PICTURE (a file that must exist afterwards).
+string(REPLACE "|" ";" args "${ARGS}")
+if(PICTURE)
+  file(REMOVE ${PICTURE})
+endif()
+execute_process(COMMAND ${PROGRAM} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL EXPECT_RC)
+  message(FATAL_ERROR "exit code ${rc}, expected ${EXPECT_RC}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(EXPECT_OUTPUT AND NOT out MATCHES "${EXPECT_OUTPUT}")
+  message(FATAL_ERROR "output does not match '${EXPECT_OUTPUT}':\n${out}")
+endif()
+if(EXPECT_ERROR AND NOT err MATCHES "${EXPECT_ERROR}")
+  message(FATAL_ERROR "error output does not match '${EXPECT_ERROR}':\n${err}")
+endif()
+if(PICTURE AND NOT EXISTS ${PICTURE})
+  message(FATAL_ERROR "no picture at ${PICTURE}\nstderr:\n${err}")
+endif()
