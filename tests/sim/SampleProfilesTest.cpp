@@ -27,6 +27,7 @@ struct SampleProfile : ::testing::TestWithParam<const char*> {
   std::vector<std::string> toolFrames;  // what the tool wrote, described
 
   void SetUp() override {
+    core.timers.TimerReport->stop();  // keep a report request in view instead of drawing the report
     sim.setFrameLogger([this](bool fromTool, const Bytes& f) {
       if (fromTool) toolFrames.push_back(toHex(Bytes(f.begin(), f.begin() + 5)));
     });
