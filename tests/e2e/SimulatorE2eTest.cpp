@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -127,7 +127,7 @@ class SimulatorE2eTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return sim_.countInLog("tool -> unit  0/1 start") == 1; }, kWaitMs));
     QVERIFY(QTest::qWaitFor([&] { return lastRow(80) == tr(272); }, kWaitMs));  // blowing
     QVERIFY(QTest::qWaitFor([&] { return lastRow(80) == tr(268); }, kWaitMs));  // glow plug
-    QVERIFY(lastValue(85) > 0);  // glow plug power
+    QVERIFY(lastValue(85) > 0);                                                 // glow plug power
   }
 
   void lostUnitIsReportedAndANewOneCanBeReached() {
