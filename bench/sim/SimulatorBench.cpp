@@ -20,7 +20,7 @@ BENCHMARK(BM_RunningSecond);
 // A request in, its answer out.
 static void BM_Answer(benchmark::State& state) {
   Simulator sim(*findPersonality("vario"));
-  const Bytes request = state.range(0) == 0 ? buildCommandFrame(kOwnSender, Cmd::Version, {})
+  const Bytes request = state.range(0) == 0   ? buildCommandFrame(kOwnSender, Cmd::Version, {})
                         : state.range(0) == 1 ? buildCommandFrame(kOwnSender, Cmd::Statistics, {3})
                                               : buildVariableFrame("M", "BBx", 0x30, 9, 0);
   for (auto _ : state) {

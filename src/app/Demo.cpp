@@ -37,8 +37,7 @@ struct DemoHeater::Impl {
   std::thread thread;
 };
 
-DemoHeater::DemoHeater(const std::string& personality)
-    : impl_(std::make_unique<Impl>(personalityNamed(personality))) {}
+DemoHeater::DemoHeater(const std::string& personality) : impl_(std::make_unique<Impl>(personalityNamed(personality))) {}
 DemoHeater::~DemoHeater() = default;
 std::string DemoHeater::devicePath() const { return impl_->server.devicePath(); }
 std::string DemoHeater::profileName() const { return impl_->personality.profileName; }

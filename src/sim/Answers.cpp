@@ -36,8 +36,10 @@ void Simulator::onControl(uint16_t command, const Bytes& payload) {
       break;
     case Cmd::Ventilate: {
       const bool on = payload.empty() || payload[0] != 0;
-      if (on) model_.ventilate();
-      else if (model_.stage() == Stage::Ventilation) model_.stop();
+      if (on)
+        model_.ventilate();
+      else if (model_.stage() == Stage::Ventilation)
+        model_.stop();
       send(kAnswerSender, command, {uint8_t(model_.stage() == Stage::Ventilation ? 1 : 0)});
       return;
     }

@@ -71,15 +71,16 @@ Bytes faultRecordPayload(const Counters& c, int address) {
 
 Bytes memoryImage(const Counters& c, const Personality& personality) {
   Bytes m{0, 0, kMemoryBlackBoxKind, 1};
-  for (uint32_t v : {c.starts, c.startsWithoutFault, c.startsWithFault, seconds(c.workSeconds),
-                     seconds(c.waitSeconds), seconds(c.modeSeconds[0]), seconds(c.modeSeconds[1]),
-                     seconds(c.modeSeconds[2]), c.modeStarts[0], c.modeStarts[1], c.modeStarts[2]})
+  for (uint32_t v : {c.starts, c.startsWithoutFault, c.startsWithFault, seconds(c.workSeconds), seconds(c.waitSeconds),
+                     seconds(c.modeSeconds[0]), seconds(c.modeSeconds[1]), seconds(c.modeSeconds[2]), c.modeStarts[0],
+                     c.modeStarts[1], c.modeStarts[2]})
     put32(m, v);
   m.push_back(static_cast<uint8_t>(c.faults.empty() ? 0 : c.faults.back().code));
   for (uint32_t v : {c.noIgnition, c.flameBreaks, c.powerBreaks}) m.push_back(static_cast<uint8_t>(std::min(v, 255u)));
   m.push_back(static_cast<uint8_t>(personality.productCode >> 8));
   m.push_back(static_cast<uint8_t>(personality.productCode & 0xFF));
-  for (int shift = 16; shift >= 0; shift -= 8) m.push_back(static_cast<uint8_t>((personality.serialNumber >> shift) & 0xFF));
+  for (int shift = 16; shift >= 0; shift -= 8)
+    m.push_back(static_cast<uint8_t>((personality.serialNumber >> shift) & 0xFF));
   m.resize(kMemorySize, 0);
   return m;
 }

@@ -15,8 +15,8 @@ namespace StatId {
 constexpr uint32_t Starts = 1, StartsWithoutFault = 3, StartsWithFault = 4, PowerBreaks = 6, WorkTime = 7,
                    PowerTimeFirst = 8, WaitTime = 19, FirstAttempt = 20, SecondAttempt = 21, NoIgnition = 22,
                    LowMode = 23, MiddleMode = 24, HighMode = 25;
-constexpr uint32_t RecordMarker = 0xFA, FaultCode = 24, Stage = 1, Mode = 2, TotalWork = 3, ModeWork = 4,
-                   Voltage = 5, Flame = 6, FlameBreaks = 38, Liquid = 40, Overheat = 41;
+constexpr uint32_t RecordMarker = 0xFA, FaultCode = 24, Stage = 1, Mode = 2, TotalWork = 3, ModeWork = 4, Voltage = 5,
+                   Flame = 6, FlameBreaks = 38, Liquid = 40, Overheat = 41;
 }  // namespace StatId
 
 constexpr int kStatisticEntries = 31;  // 1 + 31 * 8 = 249, the longest payload the tool accepts

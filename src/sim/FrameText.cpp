@@ -11,32 +11,58 @@ namespace {
 
 const char* commandName(uint16_t command) {
   switch (command) {
-    case Cmd::LinkCheck: return "link check";
-    case Cmd::Start: return "start";
-    case Cmd::WorkTime: return "work time";
-    case Cmd::Stop: return "stop";
-    case Cmd::Identity: return "identity";
-    case Cmd::Version: return "version";
-    case Cmd::StatusRequest: return "status request";
-    case Cmd::Settings: return "settings";
-    case Cmd::Ventilate: return "fan";
-    case Cmd::Unlock: return "unlock";
-    case Cmd::MemoryRead: return "memory";
-    case Cmd::PrimePump: return "fuel pump";
-    case Cmd::Calibrate: return "calibration";
-    case Cmd::WaterPump: return "water pump";
-    case Cmd::Status: return "status";
-    case Cmd::FaultReport: return "fault";
-    case Cmd::FuelPumpCode: return "fuel pump code";
-    case Cmd::Statistics: return "black box statistics";
-    case Cmd::FaultRecord: return "black box fault record";
-    case Cmd::MinVoltage: return "minimum voltage";
-    case Cmd::Hysteresis: return "hysteresis";
-    case Cmd::MaxVoltage: return "maximum voltage";
-    case Cmd::Pressure: return "pressure sensor";
-    case Cmd::ConfigMode: return "configuration mode";
-    case Cmd::NominalVoltage: return "nominal voltage";
-    default: return "";
+    case Cmd::LinkCheck:
+      return "link check";
+    case Cmd::Start:
+      return "start";
+    case Cmd::WorkTime:
+      return "work time";
+    case Cmd::Stop:
+      return "stop";
+    case Cmd::Identity:
+      return "identity";
+    case Cmd::Version:
+      return "version";
+    case Cmd::StatusRequest:
+      return "status request";
+    case Cmd::Settings:
+      return "settings";
+    case Cmd::Ventilate:
+      return "fan";
+    case Cmd::Unlock:
+      return "unlock";
+    case Cmd::MemoryRead:
+      return "memory";
+    case Cmd::PrimePump:
+      return "fuel pump";
+    case Cmd::Calibrate:
+      return "calibration";
+    case Cmd::WaterPump:
+      return "water pump";
+    case Cmd::Status:
+      return "status";
+    case Cmd::FaultReport:
+      return "fault";
+    case Cmd::FuelPumpCode:
+      return "fuel pump code";
+    case Cmd::Statistics:
+      return "black box statistics";
+    case Cmd::FaultRecord:
+      return "black box fault record";
+    case Cmd::MinVoltage:
+      return "minimum voltage";
+    case Cmd::Hysteresis:
+      return "hysteresis";
+    case Cmd::MaxVoltage:
+      return "maximum voltage";
+    case Cmd::Pressure:
+      return "pressure sensor";
+    case Cmd::ConfigMode:
+      return "configuration mode";
+    case Cmd::NominalVoltage:
+      return "nominal voltage";
+    default:
+      return "";
   }
 }
 

@@ -61,6 +61,7 @@ Counters initialHistory(const Personality& p) {
 HeaterModel::HeaterModel(const Personality& personality, uint64_t seed)
     : personality_(personality), random_(seed), counters_(initialHistory(personality)) {
   voltage_ = personality.nominalVoltage * 1.05;
+  power_ = personality.liquid ? 7 : 5;  // the level a start without one runs at
 }
 
 void HeaterModel::tick(int ms) {
@@ -263,24 +264,50 @@ void HeaterModel::updateStage(double dt) {
 
 void HeaterModel::updatePhysics(double dt) {
   switch (stage_) {
-    case Stage::Blowing: fanTarget_ = 60; break;
-    case Stage::GlowPlug: fanTarget_ = 20; break;
-    case Stage::Ignition: fanTarget_ = 30; break;
-    case Stage::Combustion: fanTarget_ = 30 + 7 * power_; break;
-    case Stage::Cooling: fanTarget_ = 60; break;
-    case Stage::Ventilation: fanTarget_ = 50; break;
-    case Stage::Calibration: fanTarget_ = 40; break;
-    case Stage::TemperatureWait: fanTarget_ = 15; break;
-    default: fanTarget_ = 0; break;
+    case Stage::Blowing:
+      fanTarget_ = 60;
+      break;
+    case Stage::GlowPlug:
+      fanTarget_ = 20;
+      break;
+    case Stage::Ignition:
+      fanTarget_ = 30;
+      break;
+    case Stage::Combustion:
+      fanTarget_ = 30 + 7 * power_;
+      break;
+    case Stage::Cooling:
+      fanTarget_ = 60;
+      break;
+    case Stage::Ventilation:
+      fanTarget_ = 50;
+      break;
+    case Stage::Calibration:
+      fanTarget_ = 40;
+      break;
+    case Stage::TemperatureWait:
+      fanTarget_ = 15;
+      break;
+    default:
+      fanTarget_ = 0;
+      break;
   }
   fanMeasured_ = std::max(0.0, approach(fanMeasured_, fanTarget_, dt, 1.2));
   fanReported_ = fanMeasured_ > 1 ? std::max(0.0, fanMeasured_ + random_.noise(0.6)) : fanMeasured_;
 
   switch (stage_) {
-    case Stage::Ignition: pumpHz_ = 1.2; break;
-    case Stage::Combustion: pumpHz_ = 0.8 + 0.45 * power_; break;
-    case Stage::Pumping: pumpHz_ = 5.0; break;
-    default: pumpHz_ = 0; break;
+    case Stage::Ignition:
+      pumpHz_ = 1.2;
+      break;
+    case Stage::Combustion:
+      pumpHz_ = 0.8 + 0.45 * power_;
+      break;
+    case Stage::Pumping:
+      pumpHz_ = 5.0;
+      break;
+    default:
+      pumpHz_ = 0;
+      break;
   }
   glow_ = stage_ == Stage::GlowPlug ? 100 : (stage_ == Stage::Ignition && stageSeconds_ < 6) ? 80 : 0;
 

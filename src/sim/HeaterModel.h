@@ -63,7 +63,7 @@ struct Counters {
   std::array<double, 10> powerSeconds{};  // by power level 0..9
   std::array<double, 3> modeSeconds{};    // low, middle, high
   std::array<uint32_t, 3> modeStarts{};
-  std::vector<FaultRecord> faults;        // oldest first
+  std::vector<FaultRecord> faults;  // oldest first
 };
 
 // The physics and the stage machine of a heater, advanced by tick(). Nothing here knows about frames.

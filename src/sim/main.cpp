@@ -29,8 +29,7 @@ std::string usage() {
   return "Usage: varmex-sim [--personality NAME] [--link PATH] [--seed N] [--faults P] [-v]\n"
          "Simulates a heater control unit on a new pseudo-terminal and prints its device path.\n"
          "  --personality NAME  the unit to play: " +
-         personalityNames() +
-         " (default " + personalities().front().name +
+         personalityNames() + " (default " + personalities().front().name +
          ")\n"
          "  --link PATH         also make PATH a symbolic link to the device\n"
          "  --seed N            seed of the noise (default 1)\n"
@@ -75,8 +74,10 @@ int parse(int argc, char** argv, Options& o) {
         std::cerr << "varmex-sim: bad value \"" << text << "\" for " << arg << "\n";
         return 2;
       }
-      if (arg == "--seed") o.seed = static_cast<uint64_t>(v);
-      else o.faults = v;
+      if (arg == "--seed")
+        o.seed = static_cast<uint64_t>(v);
+      else
+        o.faults = v;
     } else {
       std::cerr << "varmex-sim: unknown argument \"" << arg << "\"\n" << usage();
       return 2;
@@ -88,8 +89,8 @@ int parse(int argc, char** argv, Options& o) {
 std::string clockText() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  const int ms = static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+  const int ms =
+      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
   char text[32];
   std::strftime(text, sizeof text, "%H:%M:%S", std::localtime(&t));
   char full[40];
@@ -132,8 +133,7 @@ int main(int argc, char** argv) {
   simulator.setFaultChance(options.faults);
   if (options.verbose)
     simulator.setFrameLogger([](bool fromTool, const varmex::Bytes& frame) {
-      std::cerr << clockText() << (fromTool ? "  tool -> unit  " : "  unit -> tool  ") << describeFrame(frame)
-                << '\n';
+      std::cerr << clockText() << (fromTool ? "  tool -> unit  " : "  unit -> tool  ") << describeFrame(frame) << '\n';
     });
 
   try {

@@ -1,8 +1,11 @@
 // The real window, serial port and profiles against varmex-sim on a pseudo-terminal, in real time. Every wait
 // is bounded; nothing here measures how long anything takes.
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -124,7 +127,7 @@ class SimulatorE2eTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return sim_.countInLog("tool -> unit  0/1 start") == 1; }, kWaitMs));
     QVERIFY(QTest::qWaitFor([&] { return lastRow(80) == tr(272); }, kWaitMs));  // blowing
     QVERIFY(QTest::qWaitFor([&] { return lastRow(80) == tr(268); }, kWaitMs));  // glow plug
-    QVERIFY(lastValue(85) > 0);  // glow plug power
+    QVERIFY(lastValue(85) > 0);                                                 // glow plug power
   }
 
   void lostUnitIsReportedAndANewOneCanBeReached() {
@@ -144,6 +147,39 @@ class SimulatorE2eTest : public QObject {
     QVERIFY(memoLines().filter(tr(8)).last().endsWith("6.2.0.4"));
     const int rows = window_->liveTableModel()->rowCount();
     QVERIFY(QTest::qWaitFor([&] { return window_->liveTableModel()->rowCount() >= rows + 2; }, kWaitMs));
+  }
+
+  void simulatorRefusesBadArguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("help") << QStringList{"--help"} << 0;
+    QTest::newRow("unknown option") << QStringList{"--colour"} << 2;
+    QTest::newRow("unknown personality") << QStringList{"--personality", "steam"} << 2;
+    QTest::newRow("missing value") << QStringList{"--link"} << 2;
+    QTest::newRow("bad fault chance") << QStringList{"--faults", "2"} << 2;
+  }
+  void simulatorRefusesBadArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QProcess sim;
+    sim.start(VARMEX_SIM_PATH, arguments);
+    QVERIFY(sim.waitForFinished(kWaitMs));
+    QCOMPARE(sim.exitCode(), exitCode);
+    const QByteArray said = exitCode == 0 ? sim.readAllStandardOutput() : sim.readAllStandardError();
+    QVERIFY2(said.contains(exitCode == 0 ? "Usage: varmex-sim" : "varmex-sim: "), said.constData());
+  }
+
+  void simulatorWillNotReplaceAFileWithItsLink() {
+    QFile file(link());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QProcess sim;
+    sim.start(VARMEX_SIM_PATH, {"--link", link()});
+    QVERIFY(sim.waitForFinished(kWaitMs));
+    QCOMPARE(sim.exitCode(), 1);
+    QVERIFY(sim.readAllStandardError().contains("is not a symbolic link"));
+    QVERIFY(QFileInfo(link()).isFile());
+    QFile::remove(link());
   }
 
   void demoModeShowsASimulatedHeater() {

@@ -27,6 +27,7 @@ struct SampleProfile : ::testing::TestWithParam<const char*> {
   std::vector<std::string> toolFrames;  // what the tool wrote, described
 
   void SetUp() override {
+    core.timers.TimerReport->stop();  // keep a report request in view instead of drawing the report
     sim.setFrameLogger([this](bool fromTool, const Bytes& f) {
       if (fromTool) toolFrames.push_back(toHex(Bytes(f.begin(), f.begin() + 5)));
     });
@@ -37,9 +38,7 @@ struct SampleProfile : ::testing::TestWithParam<const char*> {
     const auto it = std::find(s.ColumnIds.begin(), s.ColumnIds.end(), nameRow);
     return it == s.ColumnIds.end() ? -1 : static_cast<int>(it - s.ColumnIds.begin()) + 1;
   }
-  std::string lastRow(int nameRow) const {
-    return s.StringGrid1.cell(column(nameRow), s.StringGrid1.rowCount() - 1);
-  }
+  std::string lastRow(int nameRow) const { return s.StringGrid1.cell(column(nameRow), s.StringGrid1.rowCount() - 1); }
   double lastValue(int nameRow) const {
     std::string text = lastRow(nameRow);
     std::replace(text.begin(), text.end(), ',', '.');
