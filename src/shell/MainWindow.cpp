@@ -109,6 +109,10 @@ void TSDIAppForm::start() {
   if (!injectedPort_) s.portList = ComPort::availablePorts();
   const bool russian =
       options_.language >= 0 ? options_.language == 1 : QLocale::system().language() == QLocale::Russian;
+  // Numbers follow the user's locale on screen and in formula literals; '.' is accepted in any locale.
+  const QString point = QLocale::system().decimalPoint();
+  if (point.size() == 1 && point[0].unicode() < 128) s.decimalSeparator = static_cast<char>(point[0].unicode());
+  core_->MathParser.setDecimalSeparator(static_cast<char32_t>(s.decimalSeparator));
   run([&] { FormCreate(*core_, russian); });
   if (options_.language >= 0 && options_.language != s.LangIndex)
     run([&] { switchLanguage(*core_, options_.language); });
@@ -181,9 +185,14 @@ void TSDIAppForm::setImage(QObject* target, int image) {
 
 // ---- information panel, notices, status ----
 
-std::string TSDIAppForm::timeText() {
-  return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat).toStdString();
+QString TSDIAppForm::logTime(QTime time) {
+  // The user's long time format without the time zone, which a log line does not need.
+  QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+  format.remove(QLatin1Char('t'));
+  return QLocale::system().toString(time, format.trimmed());
 }
+
+std::string TSDIAppForm::timeText() { return logTime(QTime::currentTime()).toStdString(); }
 
 void TSDIAppForm::infoLineAppended(const std::string& line) {
   // An empty document already shows one empty line: the first appended line takes its place.

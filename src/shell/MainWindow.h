@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QTime>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -75,6 +76,8 @@ class TSDIAppForm : public QMainWindow, public View {
 
   // View
   std::string timeText() override;
+  // A log line's time stamp.
+  static QString logTime(QTime time);
   void infoLineAppended(const std::string& line) override;
   void infoLastLineChanged(const std::string& line) override;
   void infoCleared() override;

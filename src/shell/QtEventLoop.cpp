@@ -36,7 +36,7 @@ std::unique_ptr<Timer> QtEventLoop::createTimer(int intervalMs, bool enabled, st
 }
 
 void QtEventLoop::post(std::function<void()> work) {
-  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+  QMetaObject::invokeMethod(&context_, std::move(work), Qt::QueuedConnection);
 }
 
 void QtEventLoop::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QElapsedTimer>
+#include <QObject>
 
 #include "core/EventLoop.h"
 
@@ -17,6 +18,7 @@ class QtEventLoop : public EventLoop {
 
  private:
   QElapsedTimer clock_;
+  QObject context_;  // queued work dies with the loop instead of running against a destroyed owner
 };
 
 }  // namespace varmex

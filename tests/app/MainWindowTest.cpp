@@ -22,6 +22,7 @@
 #include "core/FakePort.h"
 #include "core/VirtualEventLoop.h"
 #include "i18n/Language.h"
+#include "link/FrameCodec.h"
 #include "shell/GridModel.h"
 #include "shell/MainWindow.h"
 #include "shell/NoticeBanner.h"
@@ -125,8 +126,8 @@ class MainWindowTest : public QObject {
     QVERIFY(lines[0].endsWith("  abc"));
     const QString stamp = lines[0].chopped(5);
     const QTime now = QTime::currentTime();
-    const auto longTime = [](QTime t) { return QLocale::system().toString(t, QLocale::LongFormat); };
-    QVERIFY2(stamp == longTime(now) || stamp == longTime(now.addSecs(-1)), qPrintable(stamp));
+    QVERIFY2(stamp == TSDIAppForm::logTime(now) || stamp == TSDIAppForm::logTime(now.addSecs(-1)), qPrintable(stamp));
+    QVERIFY2(!stamp.contains("UTC"), qPrintable(stamp));
     QCOMPARE(lines[1], QString());
     replaceLastInfoLine(core(), "BBx: 1");
     appendToLastInfoLine(core(), "2");
@@ -379,6 +380,41 @@ class MainWindowTest : public QObject {
     window_->findChild<QAbstractButton*>("BtnWriteGis")->click();
     QCOMPARE(port_->writes.size(), size_t(1));
     QCOMPARE(port_->writes.back(), hex({0xAA, 0x03, 0x02, 0x01, 0x21, 0x03, 0x04, 0x3C, 0x38}));
+  }
+
+  // Status frames arriving on the port fill the live table and the information panel through the profile's
+  // handlers: one handler starts a row and fills the columns, the other writes a text row to the panel.
+  void receivedFramesShowInTheLiveTableAndTheInformationPanel() {
+    QFile file(profiles_.filePath("Watch.pfl"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "\v492\t92\t31\t(a1*256+a2)/10\t\t\n"  // Voltage, V
+        "\v480\t80\t\ta3,261,263\t\t\n"       // Stage as text rows
+        "\v815\t6\t\t\t"                        // a new panel line
+        "\v815\t4\t98\t\t"                      // then "Start" on it
+        "\v815\t1\t\t\t");                      // a new table row
+    file.close();
+    window_->action("Action8")->trigger();
+    auto* combo = window_->findChild<QComboBox*>("comboboxProfiles");
+    emit combo->activated(combo->findText("Watch"));
+
+    for (const Bytes& payload : {Bytes{0, 125, 0}, Bytes{0, 121, 1}}) {
+      Bytes frame = {0xAA, 0x02, static_cast<uint8_t>(payload.size()), 0x00, 0x0F};
+      frame.insert(frame.end(), payload.begin(), payload.end());
+      const uint16_t crc = frameCrc(frame, frame.size());
+      frame.push_back(crc >> 8);
+      frame.push_back(crc & 0xFF);
+      port_->receive(frame);
+      loop_->processEvents();
+    }
+    GridModel* model = window_->liveTableModel();
+    const int last = model->rowCount() - 1;
+    QCOMPARE(model->index(last - 1, 1).data().toString(), QString("12.5"));
+    QCOMPARE(model->index(last - 1, 2).data().toString(), QString::fromStdString(translateIn(0, 261)));
+    QCOMPARE(model->index(last, 1).data().toString(), QString("12.1"));
+    QCOMPARE(model->index(last, 2).data().toString(), QString::fromStdString(translateIn(0, 263)));
+    QVERIFY(memoLines().last() == "Start");
+    QCOMPARE(memoLines().count("Start"), 2);
   }
 
   void aPortThatWillNotOpenIsReportedAndTheWindowGoesOn() {
