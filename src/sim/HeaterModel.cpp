@@ -165,23 +165,16 @@ bool HeaterModel::stop() {
   }
 }
 
-bool HeaterModel::ventilate() {
+// Ventilation, pumping and calibration are services of an idle unit.
+bool HeaterModel::startService(Stage service) {
   if (stage_ != Stage::Waiting) return false;
-  enter(Stage::Ventilation);
+  enter(service);
   return true;
 }
 
-bool HeaterModel::primePump() {
-  if (stage_ != Stage::Waiting) return false;
-  enter(Stage::Pumping);
-  return true;
-}
-
-bool HeaterModel::calibrate() {
-  if (stage_ != Stage::Waiting) return false;
-  enter(Stage::Calibration);
-  return true;
-}
+bool HeaterModel::ventilate() { return startService(Stage::Ventilation); }
+bool HeaterModel::primePump() { return startService(Stage::Pumping); }
+bool HeaterModel::calibrate() { return startService(Stage::Calibration); }
 
 bool HeaterModel::unlock() {
   if (stage_ != Stage::Locked) return false;

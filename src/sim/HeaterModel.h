@@ -114,6 +114,7 @@ class HeaterModel {
   Bytes statusPayload() const;
 
  private:
+  bool startService(Stage service);
   void step(double dt);
   void updateStage(double dt);
   void updatePhysics(double dt);
