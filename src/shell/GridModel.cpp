@@ -1,5 +1,7 @@
 #include "shell/GridModel.h"
 
+#include <QColor>
+
 namespace varmex {
 
 GridModel::GridModel(const TextGrid& grid, bool headerRow, bool headerColumn, QObject* parent)
@@ -23,6 +25,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  const bool marked = orientation == Qt::Horizontal && gridCol(section) == markedColumn_;
+  if (marked && role == Qt::BackgroundRole) return QColor(Qt::gray);
+  if (marked && role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Horizontal)
     return headerRow_ ? QString::fromStdString(grid_->cell(gridCol(section), 0)) : QVariant();
@@ -68,6 +73,12 @@ void GridModel::cellsChanged() {
   emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole});
   if (headerRow_) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
   if (headerColumn_) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
+}
+
+void GridModel::setMarkedColumn(int col) {
+  if (col == markedColumn_) return;
+  markedColumn_ = col;
+  if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
 }
 
 }  // namespace varmex

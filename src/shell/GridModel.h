@@ -26,6 +26,8 @@ class GridModel : public QAbstractTableModel {
   void cellChanged(int col, int row);
   // Every cell may have changed, the size did not.
   void cellsChanged();
+  // Marks the header of grid column `col` (gray, text at the top left), as the chart's X axis; -1 for none.
+  void setMarkedColumn(int col);
 
  private:
   int gridRow(int modelRow) const { return modelRow + (headerRow_ ? 1 : 0); }
@@ -36,6 +38,7 @@ class GridModel : public QAbstractTableModel {
   const TextGrid* grid_;
   bool headerRow_;
   bool headerColumn_;
+  int markedColumn_ = -1;
   int rows_ = 0;  // model rows the views know
   int cols_ = 0;
 };

@@ -182,6 +182,7 @@ void TSDIAppForm::layoutPanels() {
 
 void TSDIAppForm::liveTableReset() {
   liveModel_->reset();
+  liveModel_->setMarkedColumn(core_->state.XAxisColumn + 1);
   liveView_->setColumnHidden(0, true);
 }
 

@@ -390,6 +390,7 @@ class MainWindowTest : public QObject {
     file.write(
         "\v492\t92\t31\t(a1*256+a2)/10\t\t\n"  // Voltage, V
         "\v480\t80\t\ta3,261,263\t\t\n"       // Stage as text rows
+        "\v482\t82\t27\ta3\t\t\n"              // the X axis of the chart: marked in the header
         "\v815\t6\t\t\t"                        // a new panel line
         "\v815\t4\t98\t\t"                      // then "Start" on it
         "\v815\t1\t\t\t");                      // a new table row
@@ -408,6 +409,8 @@ class MainWindowTest : public QObject {
       loop_->processEvents();
     }
     GridModel* model = window_->liveTableModel();
+    QCOMPARE(model->headerData(3, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(Qt::gray));
+    QVERIFY(!model->headerData(2, Qt::Horizontal, Qt::BackgroundRole).isValid());
     const int last = model->rowCount() - 1;
     QCOMPARE(model->index(last - 1, 1).data().toString(), QString("12.5"));
     QCOMPARE(model->index(last - 1, 2).data().toString(), QString::fromStdString(translateIn(0, 261)));
