@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "i18n/Language.h"
 #include "link/AdapterSelfTest.h"
 #include "shell/Shell.h"
 
@@ -10,6 +11,7 @@ namespace varmex {
 namespace {
 
 constexpr int kRowError = 38;
+constexpr int kRowNoConnection = 215;
 constexpr int kRowCaptionClose = 55;
 constexpr int kRowCaptionOpen = 56;
 
@@ -56,7 +58,8 @@ void portFailed(Core& core, const std::string& reason) {
   if (core.state.FCheckAdapterFlag) endAdapterSelfTest(core);
   if (core.state.portLost) return;
   core.state.portLost = true;
-  const std::string text = "Connection lost: " + core.port.portName() + " (" + reason + ")";
+  const std::string text =
+      translate(core.state, kRowNoConnection) + ": " + core.port.portName() + " (" + reason + ")";
   trayNotice(core, NoticeKind::Error, kRowError, text, true);
 }
 

@@ -135,7 +135,7 @@ class SimulatorE2eTest : public QObject {
     openWindow("Calda-6");
     QCOMPARE(linesWith(tr(8)), 1);
     QVERIFY(sim_.stop());
-    QVERIFY(QTest::qWaitFor([&] { return linesWith("Connection lost") == 1; }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return linesWith("No connection: ") == 1; }, kWaitMs));
     QVERIFY(!window_->core().port.Connected());
     QVERIFY(window_->isVisible());
 
