@@ -100,6 +100,18 @@ class Linter {
     else report(r, field, what + " '" + text + "' is not a text row number");
   }
 
+  // The first setting's command is compared with every received command; one that is not a number stops the
+  // interpretation of every frame before its handlers run, so the live table would stay empty.
+  void checkSettingsCommand(const ProfileRecord& r, const std::string& text) {
+    const bool first = !settingSeen_;
+    settingSeen_ = true;
+    int32_t command = 0;
+    if (text.empty() && !first) return;
+    if (parseWholeNumber(text, command) != NumberCheck::Ok)
+      report(r, 6, "settings command '" + text + "' is not a whole number" +
+                       (first ? "; no received frame would reach the handlers" : ""));
+  }
+
   void checkRowList(const ProfileRecord& r, int field, const std::vector<std::string>& items, size_t from) {
     for (size_t i = from; i < items.size(); ++i) checkRowText(r, field, items[i], "item " + std::to_string(i + 1));
   }
@@ -166,6 +178,7 @@ class Linter {
         const SettingDef d = decodeSetting(p_, r);
         checkRowText(r, 1, d.fields[0], "label");
         if (!d.fields[2].empty()) checkRowList(r, 3, splitList(d.fields[2], ','), 0);
+        checkSettingsCommand(r, d.fields[5]);
         break;
       }
       default:
@@ -214,6 +227,7 @@ class Linter {
 
   const ProfileText& p_;
   std::vector<Problem> problems_;
+  bool settingSeen_ = false;  // only the first setting's command is used
   ButtonGroupChooser groups_;
   std::set<int32_t> defined_;
   std::vector<SequenceUse> uses_;

@@ -53,6 +53,8 @@ TEST(ProfileLint, TheBrokenCorpusIsReportedLineByLine) {
                 f + "17: record 16 '6': field 1: text row -3 is outside 0 to 309",
                 f + "18: record 17 'A': field 1: text row 999 is outside 0 to 309",
                 f + "18: record 17 'A': field 3: item 2 'x' is not a text row number",
+                f + "18: record 17 'A': field 6: settings command '' is not a whole number; no received frame would "
+                    "reach the handlers",
             }));
 }
 
