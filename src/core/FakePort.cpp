@@ -3,14 +3,14 @@
 namespace varmex {
 
 void FakePort::Open() {
-  if (failOpen) throw PortError("Cannot open port " + name_ + ": device not available");
+  if (failOpen) throw PortError("Cannot open port " + portName() + ": device not available");
   open_ = true;
   ++openCount;
 }
 
 void FakePort::Write(const uint8_t* data, size_t count) {
-  if (!open_) throw PortError("Port " + name_ + " is not open");
-  if (failWrite) throw PortError("Write to port " + name_ + " failed");
+  if (!open_) throw PortError("Port " + portName() + " is not open");
+  if (failWrite) throw PortError("Write to port " + portName() + " failed");
   Bytes bytes(data, data + count);
   writes.push_back(bytes);
   if (onWrite) onWrite(bytes);

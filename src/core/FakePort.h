@@ -7,20 +7,14 @@
 namespace varmex {
 
 // A port for tests: remembers every write, and delivers bytes given to it as a receive event.
-class FakePort : public Port {
+class FakePort : public PortWithSettings {
  public:
+  FakePort() : PortWithSettings("COM1") {}
   bool Connected() const override { return open_; }
   void Open() override;
   void Close() override { open_ = false; }
   void Write(const uint8_t* data, size_t count) override;
   Bytes Read(int count) override;
-
-  std::string portName() const override { return name_; }
-  void setPortName(const std::string& name) override { name_ = name; }
-  int baudRate() const override { return rate_; }
-  void setBaudRate(int rate) override { rate_ = rate; }
-  int customBaudRate() const override { return customRate_; }
-  void setCustomBaudRate(int rate) override { customRate_ = rate; }
 
   // Test controls.
   void receive(const Bytes& bytes);  // queue bytes and raise the receive event with their count
@@ -34,9 +28,6 @@ class FakePort : public Port {
 
  private:
   bool open_ = false;
-  std::string name_ = "COM1";
-  int rate_ = 2400;
-  int customRate_ = 0;
   std::deque<uint8_t> rx_;
 };
 

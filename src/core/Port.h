@@ -56,6 +56,23 @@ class Port {
   ErrorHandler onError_;
 };
 
+// A port that keeps its name and rates in memory: the base of ports that are not a real device.
+class PortWithSettings : public Port {
+ public:
+  explicit PortWithSettings(std::string name) : name_(std::move(name)) {}
+  std::string portName() const override { return name_; }
+  void setPortName(const std::string& name) override { name_ = name; }
+  int baudRate() const override { return rate_; }
+  void setBaudRate(int rate) override { rate_ = rate; }
+  int customBaudRate() const override { return customRate_; }
+  void setCustomBaudRate(int rate) override { customRate_ = rate; }
+
+ private:
+  std::string name_;
+  int rate_ = 2400;
+  int customRate_ = 0;
+};
+
 // The standard rates a port accepts without a custom rate.
 bool isStandardRate(int rate);
 

@@ -3,7 +3,7 @@
 namespace varmex::sim {
 
 SimulatorPort::SimulatorPort(Simulator& simulator, EventLoop& loop, int tickMs)
-    : sim_(simulator), loop_(loop), tickMs_(tickMs) {
+    : PortWithSettings("SIM"), sim_(simulator), loop_(loop), tickMs_(tickMs) {
   sim_.setConnected(false);
   timer_ = loop_.createTimer(tickMs_, true, [this] {
     sim_.tick(tickMs_);
@@ -26,7 +26,7 @@ void SimulatorPort::Close() {
 }
 
 void SimulatorPort::Write(const uint8_t* data, size_t count) {
-  if (!open_) throw PortError("Port " + name_ + " is not open");
+  if (!open_) throw PortError("Port " + portName() + " is not open");
   sim_.feed(data, count);
   if (sim_.hasOutput()) {
     std::weak_ptr<bool> alive = alive_;

@@ -11,7 +11,7 @@ namespace varmex::sim {
 // A port whose far end is a simulated unit in the same process: writes go to the simulator, its answers come
 // back as receive events on the event loop, and a timer runs the heater. On a VirtualEventLoop the whole
 // conversation runs on the virtual clock.
-class SimulatorPort : public Port {
+class SimulatorPort : public PortWithSettings {
  public:
   SimulatorPort(Simulator& simulator, EventLoop& loop, int tickMs = 50);
   ~SimulatorPort() override;
@@ -23,13 +23,6 @@ class SimulatorPort : public Port {
   using Port::Write;
   Bytes Read(int count) override;
 
-  std::string portName() const override { return name_; }
-  void setPortName(const std::string& name) override { name_ = name; }
-  int baudRate() const override { return rate_; }
-  void setBaudRate(int rate) override { rate_ = rate; }
-  int customBaudRate() const override { return customRate_; }
-  void setCustomBaudRate(int rate) override { customRate_ = rate; }
-
  private:
   void deliver();
 
@@ -40,9 +33,6 @@ class SimulatorPort : public Port {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // posted deliveries check it
   std::deque<uint8_t> rx_;
   bool open_ = false;
-  std::string name_ = "SIM";
-  int rate_ = 2400;
-  int customRate_ = 0;
 };
 
 }  // namespace varmex::sim
