@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/TextGrid.h"
-#include "shell/GridModel.h"
+#include "models/GridModel.h"
 
 using namespace varmex;
 

@@ -3,7 +3,7 @@
 // it with a "/s" suffix, being a rate counter).
 #include <benchmark/benchmark.h>
 
-#include "core/Core.h"
+#include "control/Program.h"
 #include "core/FakePort.h"
 #include "core/VirtualEventLoop.h"
 #include "link/FrameAssembler.h"
@@ -48,11 +48,11 @@ struct CountingSink : FrameSink {
 void AssemblerAndCrc(benchmark::State& state) {
   const Bytes stream = trafficMix();
   const size_t chunk = static_cast<size_t>(state.range(0));
-  StandaloneAssembler assembler;
+  FrameAssembler assembler;
   CountingSink sink;
   for (auto _ : state) {
     for (size_t at = 0; at < stream.size(); at += chunk)
-      assembler->feed(stream.data() + at, std::min(chunk, stream.size() - at), sink);
+      assembler.feed(stream.data() + at, std::min(chunk, stream.size() - at), sink);
     benchmark::DoNotOptimize(sink.good);
   }
   setCounters(state, stream.size());
@@ -66,7 +66,7 @@ void ReceiveEvent(benchmark::State& state) {
   FakePort port;
   VirtualEventLoop loop;
   View view;
-  Core core(port, loop, view, "/nonexistent");
+  Program program(port, loop, view, "/nonexistent");
   port.Open();
   const size_t chunk = 32;
   for (auto _ : state) {

@@ -33,10 +33,10 @@ void ScanAndDecode(benchmark::State& st) {
     VirtualEventLoop loop;
     View view;
     Core core(port, loop, view, "");
-    resetProfileGroups(core.state);
+    resetProfileGroups(core.state.surface);
     SurfaceBuilder builder(core, p);
     for (const ProfileRecord& r : scanRecords(p, SurfaceBuilder::kTags)) builder.apply(r);
-    benchmark::DoNotOptimize(core.state.buttonCount);
+    benchmark::DoNotOptimize(core.state.profile.buttons.size());
   }
   st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * p.text.size()));
 }

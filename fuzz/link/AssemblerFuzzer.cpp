@@ -54,20 +54,20 @@ struct Cutter {
 };
 
 std::vector<Event> assemble(const Bytes& stream, uint32_t seed, bool& pendingAbandoned) {
-  StandaloneAssembler a;
+  FrameAssembler a;
   Recorder r;
   if (seed == 0) {
-    a->feed(stream, r);
+    a.feed(stream, r);
   } else {
     Cutter cut{seed};
     for (size_t at = 0; at < stream.size();) {
       const size_t n = std::min(cut.next(), stream.size() - at);
       const Bytes chunk(stream.begin() + at, stream.begin() + at + n);
-      a->feed(chunk, r);  // a copy per chunk, as the receive event reads one
+      a.feed(chunk, r);  // a copy per chunk, as the receive event reads one
       at += n;
     }
   }
-  pendingAbandoned = !a->held().empty() && !a->collecting();
+  pendingAbandoned = !a.held().empty() && !a.collecting();
   return r.events;
 }
 

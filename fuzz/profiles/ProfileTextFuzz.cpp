@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Core.h"
+#include "control/Program.h"
 #include "core/FakePort.h"
 #include "core/TextCodec.h"
 #include "core/VirtualEventLoop.h"
@@ -22,16 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FakePort port;
   VirtualEventLoop loop;
   View view;
-  Core core(port, loop, view, "");
+  Program program(port, loop, view, "");
+  Core& core = program.core;
   port.Open();
-  resetProfileGroups(core.state);
+  resetProfileGroups(core.state.surface);
   SurfaceBuilder builder(core, profile);
   try {
     for (const ProfileRecord& r : scanRecords(profile, SurfaceBuilder::kTags)) builder.apply(r);
   } catch (const ProfileError&) {
   }
-  core.state.IntegralMode = size % 2;
-  for (int k = -1; k <= core.state.buttonCount; ++k) ButtonsClick(core, k);
-  for (int32_t id : core.state.SequenceIds) runSequence(core, id);
+  core.state.link.IntegralMode = size % 2;
+  const int buttons = static_cast<int>(core.state.profile.buttons.size());
+  for (int k = -1; k <= buttons; ++k) ButtonsClick(core, k);
+  for (const SequenceStep& step : std::vector<SequenceStep>(core.state.profile.steps)) runSequence(core, step.id);
   return 0;
 }

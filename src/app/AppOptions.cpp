@@ -1,4 +1,4 @@
-#include "shell/AppOptions.h"
+#include "app/AppOptions.h"
 
 #include <array>
 #include <string_view>

@@ -8,10 +8,11 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AppOptions.h"
 #include "app/Application.h"
+#include "app/Runtime.h"
 #include "app/SignalBridge.h"
-#include "shell/AppOptions.h"
-#include "shell/MainWindow.h"
+#include "window/MainWindow.h"
 
 using namespace varmex;
 
@@ -71,12 +72,12 @@ int main(int argc, char** argv) {
   // Qt sees only the program name: every argument is ours, Qt is set up through its environment variables.
   int qtArgc = 1;
   Application app(qtArgc, argv);
-  if (options.profilesDir.empty())
-    options.profilesDir = QDir(QCoreApplication::applicationDirPath()).filePath("Profiles").toStdString();
 
+  std::unique_ptr<Runtime> runtime;
   std::unique_ptr<TSDIAppForm> window;
   try {
-    window = std::make_unique<TSDIAppForm>(options);
+    runtime = std::make_unique<Runtime>(options);
+    window = std::make_unique<TSDIAppForm>(runtime->program(), runtime->views());
   } catch (const std::exception& error) {
     std::cerr << "varmextest: " << error.what() << '\n';
     return 1;
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
     window->show();
   }
   try {
-    window->start();
+    runtime->start();
   } catch (const std::exception& error) {
     if (!options.screenshot.empty()) {
       std::cerr << "varmextest: " << error.what() << '\n';
@@ -104,5 +105,7 @@ int main(int argc, char** argv) {
     Application::showError(error.what());
   }
   if (!options.screenshot.empty()) scheduleScreenshot(*window, options);
-  return app.exec();
+  const int code = app.exec();
+  window.reset();  // the window goes before the program it presents
+  return code;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,11 +6,11 @@
 #include "core/Port.h"
 #include "core/State.h"
 #include "core/View.h"
-#include "formula/TMathParser.h"
 
 namespace varmex {
 
-// The main window's timers, with the duties the handlers of each subsystem give them.
+// The main window's timers. The handler layer creates them with their duties; the subsystems start, stop and
+// restart them.
 struct Timers {
   std::unique_ptr<Timer> Timer1;       // 500 ms  Rx/Tx indicators
   std::unique_ptr<Timer> Timer2;       // 500 ms  one-shot fuel-pump code
@@ -23,13 +22,12 @@ struct Timers {
   std::unique_ptr<Timer> TimerReport;  // 100 ms  report dispatch
 };
 
-// The program without its pixels: the shared state, the port, the clock, the formula engine, the timers
-// and the window it reports to. Handlers are plain functions taking the Core.
+// What every handler works with: the shared state, the serial line, the clock, the window and the timers.
+// Subsystems take it by reference; the handler layer owns it.
 class Core {
  public:
   // `profilesDir` is the folder of the .pfl files.
-  Core(Port& port, EventLoop& loop, View& view, std::string profilesDir);
-  ~Core();
+  Core(Port& p, EventLoop& l, View& v, std::string dir) : port(p), loop(l), view(v), profilesDir(std::move(dir)) {}
   Core(const Core&) = delete;
   Core& operator=(const Core&) = delete;
 
@@ -37,12 +35,8 @@ class Core {
   Port& port;
   EventLoop& loop;
   View& view;
-  TMathParser MathParser;
   Timers timers;
   std::string profilesDir;
-
-  // Sees every good command frame as it is handed to the interpreter (for tests and the simulator's log).
-  std::function<void(const Bytes&)> commandFrameObserver;
 };
 
 }  // namespace varmex

@@ -5,17 +5,18 @@
 #include <vector>
 
 #include "core/Bytes.h"
+#include "core/ProfileTables.h"
 #include "core/TextGrid.h"
 
 namespace varmex {
 
-// Images of the ribbon (indexes of the image lists; the app maps them to icons).
+// Images of the ribbon (indexes of the image lists; the window maps them to icons).
 namespace Image {
 constexpr int PortClosed = 149;
 constexpr int PortIdle = 153;
 constexpr int BytesReceived = 150;
 constexpr int FrameWritten = 152;
-constexpr int PortButtonOpen = 6;   // the port is open: the button offers "Close"
+constexpr int PortButtonOpen = 6;  // the port is open: the button offers "Close"
 constexpr int PortButtonClosed = 27;
 constexpr int Marked = 0;
 constexpr int None = -1;
@@ -48,10 +49,8 @@ struct ChartPoint {
   double x, y;
 };
 
-// The application's shared state: the main unit's globals and what its controls hold.
-// One instance, owned by the Core, passed by reference.
-struct State {
-  // ---- shell ----
+// The window's frame: language, panels, information panel, indicators, status bar.
+struct ShellState {
   int LangIndex = 0;
   Rgb GridBackColor{216, 218, 218};
   std::array<bool, 4> panelVisible{true, true, true, true};  // chart, settings, table, information
@@ -61,76 +60,64 @@ struct State {
   int portButtonImage = Image::PortButtonClosed;
   int portButtonCaptionRow = 56;  // "Open"
   std::string statusText;         // the status bar's simple text
-  std::string demoBanner;         // says a simulated heater is connected, when it is
+  std::string demoHeater;         // the simulated heater's personality while the demo runs; empty otherwise
   char decimalSeparator = '.';    // of the user's locale, for numbers shown to the user; set by the window
+};
 
-  // ---- serial link ----
+// The frame assembler's memory between receive events.
+struct ReceiveState {
   Bytes RxBuffer;
   int RxCountdown = 0;
   int RxPayloadLength = 0;
   int RxCrc = 0;
+};
+
+// The serial link: the assembler, the last variable answer, the adapter self-test, the port list.
+struct LinkState {
+  ReceiveState rx;
   std::string LastVariableName;
   int LastVariableAddress = 0;
   double LastVariableValue = 0;
   bool LastVariableEndFlag = false;
-  bool IntegralMode = false;
+  bool IntegralMode = false;  // the unit has answered a variable frame
   bool FCheckAdapterFlag = false;
   std::string FReceivedText;
   int UbrReadCount = 0;
-  std::vector<std::string> portList;  // ComComboBox1 items
+  std::vector<std::string> portList;  // the ports the user can pick
   bool portLost = false;              // the device vanished under an open port; reported once
+};
 
-  // ---- product search ----
-  bool SearchActive = false;
-  int SearchState = 0;
-  int SearchTries = 0;
-  int SearchConfirmations = 0;
-  int SearchCustomRate = 0;
-  int SetupWriteTries = 0;
-
-  // ---- profile tables ----
-  std::vector<int32_t> ColumnIds;
-  std::vector<std::string> ColumnNames;
-  std::vector<std::string> ColumnUnits;
-  std::vector<std::string> ColumnFormulas;
-  std::vector<bool> ColumnPlotted;
-  std::vector<int32_t> ButtonCommands;
-  std::vector<Bytes> ButtonPayloads;
-  std::vector<int32_t> ButtonSequences;
-  std::vector<std::string> ReportLabels;
-  std::vector<std::string> ReportFormats;
-  std::vector<std::string> ReportFormulas;
-  std::vector<std::string> ReportCodes;
-  std::vector<Bytes> SequenceSteps;
-  std::vector<int32_t> SequenceIds;
-  std::vector<int32_t> SequenceSendMarks;
-  std::vector<int32_t> SequenceSpare;
-  std::vector<int32_t> SequenceNext;
-  std::vector<std::vector<int32_t>> HandlerPatterns;
-  std::vector<int32_t> HandlerActions;
-  std::vector<std::string> HandlerArguments;
-  std::vector<int32_t> HandlerSequences;
-  std::vector<int32_t> FaultCodes;
-  std::vector<std::string> FaultTexts;
-  std::vector<std::string> SettingNameRows;
-  std::vector<std::string> SettingFormulas;
-  std::vector<std::string> SettingChoices;
-  std::vector<std::string> SettingMinimums;
-  std::vector<std::string> SettingMaximums;
-  std::vector<std::string> SettingCommands;
-  int buttonCount = 0;
-
-  // ---- profile state ----
+// Which profile is chosen, and the load in progress.
+struct SelectionState {
   std::string ProfileName;
   std::string ProfileVersionText;
-  std::vector<int> DeviceVersion;  // four integers once known; empty until then
   bool VersionRequestActive = false;
-  int XAxisColumn = 2;
-  bool loadInProgress = false;               // no re-entry while a load runs
+  bool loadInProgress = false;                // no re-entry while a load runs
   std::vector<std::string> comboboxProfiles;  // item 0: the auto-search entry
   std::string comboboxText;
+};
 
-  // ---- control surface built from the profile ----
+// What the control unit has told about itself.
+struct DeviceState {
+  std::vector<int> DeviceVersion;  // four integers once known; empty until then
+  int NominalVoltage = 0;
+  std::array<int, 5> IdentityBytes{};
+  Bytes MemoryImage;
+  Bytes SettingsAnswer;
+  Bytes SettingsBytes;
+  bool FirstSettingIsWord = false;
+  int WorkTime = 40;
+  std::string WorkTimeText = "40";
+  bool ReportRequested = false;
+
+  // The product type is the version's first number; -1 until the version is known.
+  int productType() const { return DeviceVersion.empty() ? -1 : DeviceVersion[0]; }
+  // Liquid heaters of types 6 and 10 keep a work time and take it with their start command.
+  bool hasWorkTime() const { return productType() == 6 || productType() == 10; }
+};
+
+// The ribbon's controls: the groups built from the profile, their menus, the fixed groups' values.
+struct SurfaceState {
   std::array<std::vector<RibbonItem>, 3> profileGroups;  // Diagnostics, Control, Malfunctions
   std::vector<RibbonItem> adapterGroup;                  // RibbonGroup10
   bool fixedGroupsVisible = false;                       // RibbonGroup6..9
@@ -145,32 +132,45 @@ struct State {
   std::string malfunctionsCaption;  // the second item of the Malfunctions group, once Timer7 has run
   std::string malfunctionsHint;
 
-  // ---- fixed controls: hysteresis, voltage limits, pressure ----
-  std::array<int, 6> spinEdit{3, 4, 9500, 20, 16000, 20};  // RibbonSpinEdit1..6
+  // Hysteresis, voltage limits, pressure: RibbonSpinEdit1..6 and CheckBox1. A spin edit holds a value within
+  // its range, as the control shows it, so what a Write button sends is what the user sees.
+  std::array<int, 6> spinEdit{3, 4, 9500, 20, 16000, 20};
   std::array<int, 6> spinMin{1, 2, 8000, 10, 13000, 2};
   std::array<int, 6> spinMax{3, 7, 24500, 300, 31000, 300};
   bool CheckBox1 = true;
+  void setSpinEdit(int i, int value);
+  void setSpinRange(int i, int min, int max);
+};
 
-  // ---- device state filled by the interpreter ----
-  int NominalVoltage = 0;
-  std::array<int, 5> IdentityBytes{};
-  Bytes MemoryImage;
-  Bytes SettingsAnswer;
-  Bytes SettingsBytes;
-  bool FirstSettingIsWord = false;
-  int WorkTime = 40;
-  std::string WorkTimeText = "40";
-  bool ReportRequested = false;
-
-  // ---- settings page ----
-  std::vector<std::string> settingsEdits;  // the page's edit boxes, first = work time
-
-  // ---- views ----
-  TextGrid StringGrid1{2, 1};   // live table
+// The live table and the memory grid.
+struct GridsState {
+  TextGrid StringGrid1{2, 1};    // live table
   TextGrid StringGrid2{21, 17};  // memory grid
-  TextGrid StringGrid3{10, 2};   // parameter list beside the chart
+};
+
+// The main chart: its lines and the parameter list beside it.
+struct ChartState {
+  TextGrid StringGrid3{10, 2};
   std::array<int, 10> SeriesColumns{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<std::vector<ChartPoint>, 10> ChartSeries;
+};
+
+// The settings page.
+struct SettingsPageState {
+  std::vector<std::string> settingsEdits;  // the page's edit boxes, first = work time
+};
+
+// The application's shared state, in named parts. One instance, owned by the Core, passed by reference.
+struct State {
+  ShellState shell;
+  LinkState link;
+  SelectionState selection;
+  ProfileTables profile;
+  DeviceState device;
+  SurfaceState surface;
+  GridsState grids;
+  ChartState chart;
+  SettingsPageState settings;
 };
 
 }  // namespace varmex

@@ -6,7 +6,7 @@ namespace varmex {
 enum class NoticeKind { Information, Warning, Error };
 
 // What the core asks the window to show. The contents live in State; these calls say what changed.
-// Every method has a do-nothing default so tests override only what they observe.
+// Every method has a do-nothing default, so a panel or a test overrides only what it presents or observes.
 class View {
  public:
   virtual ~View() = default;
@@ -14,23 +14,23 @@ class View {
   // The current time in the user's long time format (for log lines).
   virtual std::string timeText() { return "00:00:00"; }
 
-  // Information panel (State::Memo2).
+  // Information panel (state.shell.Memo2).
   virtual void infoLineAppended(const std::string& /*line*/) {}
   virtual void infoLastLineChanged(const std::string& /*line*/) {}
   virtual void infoCleared() {}
 
   // A balloon from the tray, or a banner in the window when the desktop has no tray.
   virtual void trayNotice(NoticeKind /*kind*/, const std::string& /*title*/, const std::string& /*text*/) {}
-  // A modal box with an OK button.
+  // A box with an OK button. It must not block: a handler may be running below this call.
   virtual void messageBox(NoticeKind /*kind*/, const std::string& /*text*/) {}
 
   virtual void indicatorsChanged() {}   // rxImage, txImage
   virtual void portButtonChanged() {}   // portButtonImage, portButtonCaptionRow
-  virtual void portListChanged() {}     // portList
   virtual void panelsChanged() {}       // panelVisible: lay the panels out again
   virtual void captionsChanged() {}     // LangIndex changed: retitle the fixed controls
   virtual void profileListChanged() {}  // comboboxProfiles, comboboxText
   virtual void statusTextChanged() {}
+  virtual void demoBannerChanged() {}  // demoHeater
 
   // Live table (StringGrid1).
   virtual void liveTableReset() {}        // columns and rows replaced
@@ -38,8 +38,8 @@ class View {
   virtual void liveTableCellChanged(int /*col*/, int /*row*/) {}
   virtual void liveTableScrollToLast() {}
 
-  virtual void memoryGridChanged() {}    // StringGrid2
-  virtual void parameterListChanged() {} // StringGrid3
+  virtual void memoryGridChanged() {}     // StringGrid2
+  virtual void parameterListChanged() {}  // StringGrid3
 
   virtual void controlValuesChanged() {}  // spin edits, CheckBox1
   virtual void profileGroupsChanged() {}  // ribbon items, menus, fixed groups' visibility
@@ -48,8 +48,6 @@ class View {
 
   virtual void chartPointAdded(int /*series*/) {}
   virtual void chartCleared() {}
-
-  virtual void settingsFirstEditChanged() {}
 };
 
 }  // namespace varmex

@@ -1,8 +1,6 @@
 #include "i18n/Language.h"
 
-#include "core/Core.h"
 #include "i18n/TranslationTable.h"
-#include "profiles/ProfileLoader.h"
 
 namespace varmex {
 
@@ -11,15 +9,6 @@ std::string translateIn(int language, int row) {
   return TranslationTable[row][language];
 }
 
-std::string translate(const State& state, int row) { return translateIn(state.LangIndex, row); }
-
-void switchLanguage(Core& core, int index) {
-  if (core.state.loadInProgress) return;
-  core.state.LangIndex = index;
-  core.view.captionsChanged();
-  fillProfileList(core, core.profilesDir);
-  if (!core.state.ProfileName.empty())
-    loadProfile(core, profilePath(core, core.state.ProfileName), core.state.ProfileName);
-}
+std::string translate(const State& state, int row) { return translateIn(state.shell.LangIndex, row); }
 
 }  // namespace varmex

@@ -3,35 +3,36 @@
 // Short answers: a byte the answer does not carry is never read. Where a missing byte would put a made-up
 // value into a control (the second limit of a voltage answer, the nominal voltage) that entry is skipped;
 // where the answer describes the unit as a whole (identity, packed version) the missing bytes count as 0.
+#include "core/Log.h"
 #include "i18n/Language.h"
+#include "i18n/Rows.h"
 #include "interp/FrameRun.h"
 #include "interp/ValueText.h"
-#include "shell/Shell.h"
+#include "link/CommandNumbers.h"
+#include "profiles/FieldText.h"
 
 namespace varmex {
 
 namespace {
 
-constexpr int kNominalVoltageRow = 35;
-constexpr int kUnlimitedRow = 67;
-
-// Hysteresis 1/33, minimum voltage 1/32, maximum voltage 1/34, pressure 1/35.
-bool applyControlAnswer(const ReceivedFrame& f, State& s) {
+// Hysteresis 1/33, minimum voltage 1/32, maximum voltage 1/34, pressure 1/35. The spin edits keep each value
+// within their range, as they show it.
+bool applyControlAnswer(const ReceivedFrame& f, SurfaceState& s) {
   switch (f.commandLow()) {
-    case 33:
+    case Cmd::Hysteresis & 0xFF:
       if (f.n() < 2) return false;
-      s.spinEdit[0] = f.p(0);
-      s.spinEdit[1] = f.p(1);
+      s.setSpinEdit(0, f.p(0));
+      s.setSpinEdit(1, f.p(1));
       return true;
-    case 32:
-    case 34: {
+    case Cmd::MinVoltage & 0xFF:
+    case Cmd::MaxVoltage & 0xFF: {
       if (f.n() < 2) return false;
-      const int first = f.commandLow() == 32 ? 2 : 4;
-      s.spinEdit[first] = f.word(0);
-      if (f.n() >= 4) s.spinEdit[first + 1] = f.word(2);
+      const int first = f.commandLow() == (Cmd::MinVoltage & 0xFF) ? 2 : 4;
+      s.setSpinEdit(first, f.word(0));
+      if (f.n() >= 4) s.setSpinEdit(first + 1, f.word(2));
       return true;
     }
-    case 35:
+    case Cmd::Pressure & 0xFF:
       if (f.n() < 1) return false;
       s.CheckBox1 = f.p(0) == 1;
       return true;
@@ -43,14 +44,15 @@ bool applyControlAnswer(const ReceivedFrame& f, State& s) {
 void applyNominalVoltage(FrameRun& run) {
   const ReceivedFrame& f = run.frame;
   if (f.commandHigh() != 4 || f.commandLow() != 4 || f.p(0) != 17 || !f.has(2)) return;
-  State& s = run.core.state;
-  s.NominalVoltage = f.p(2);
-  if (s.NominalVoltage == 12 || s.NominalVoltage == 24)
-    addInfo(run.core, translate(s, kNominalVoltageRow) + ": " + std::to_string(s.NominalVoltage) + " V");
+  const State& s = run.core.state;
+  int& volts = run.core.state.device.NominalVoltage;
+  volts = f.p(2);
+  if (volts == 12 || volts == 24)
+    addInfo(run.core, translate(s, Row::NominalVoltage) + ": " + std::to_string(volts) + " V");
 }
 
 void applyIdentity(FrameRun& run) {
-  auto& identity = run.core.state.IdentityBytes;
+  auto& identity = run.core.state.device.IdentityBytes;
   for (int i = 0; i < static_cast<int>(identity.size()); ++i) identity[i] = run.frame.p(i);
 }
 
@@ -59,14 +61,15 @@ void applyIdentity(FrameRun& run) {
 void applyMemoryRead(FrameRun& run) {
   const ReceivedFrame& f = run.frame;
   if (f.n() < 2) return;
-  State& s = run.core.state;
+  Bytes& image = run.core.state.device.MemoryImage;
+  TextGrid& grid = run.core.state.grids.StringGrid2;
   const int address = f.word(0);
   const int count = f.n() - 2;
-  s.MemoryImage.resize(address + count);
+  image.resize(address + count);
   for (int k = 0; k < count; ++k) {
     const int i = address + k;
-    s.MemoryImage[i] = f.p(k + 2);
-    s.StringGrid2.setCell(i % 16 + 1, i / 16 + 1, std::to_string(s.MemoryImage[i]));
+    image[i] = f.p(k + 2);
+    grid.setCell(i % 16 + 1, i / 16 + 1, std::to_string(image[i]));
   }
   run.memoryGridChanged = true;
 }
@@ -76,32 +79,28 @@ void applyMemoryRead(FrameRun& run) {
 void applyBlackBox(FrameRun& run) {
   const ReceivedFrame& f = run.frame;
   if (f.n() < 1 || f.p(0) != 3) return;
-  Bytes& image = run.core.state.MemoryImage;
+  Bytes& image = run.core.state.device.MemoryImage;
   image.resize(f.n() + 3);
   image[2] = 0xAA;
   image[3] = static_cast<uint8_t>(f.commandLow());
   for (int k = 1; k < f.n(); ++k) image[k + 3] = f.p(k);
 }
 
-bool isVersion6or10(const State& s) {
-  return !s.DeviceVersion.empty() && (s.DeviceVersion[0] == 6 || s.DeviceVersion[0] == 10);
-}
-
 }  // namespace
 
 void applyFixedAnswers(FrameRun& run) {
   const ReceivedFrame& f = run.frame;
-  if (f.commandHigh() == 1 && applyControlAnswer(f, run.core.state)) run.core.view.controlValuesChanged();
+  if (f.commandHigh() == 1 && applyControlAnswer(f, run.core.state.surface)) run.core.view.controlValuesChanged();
   switch (f.commandLow()) {
-    case 4:
+    case Cmd::Identity:
       applyNominalVoltage(run);
       applyIdentity(run);
       break;
-    case 11:
+    case Cmd::MemoryRead:
       applyMemoryRead(run);
       break;
-    case 42:
-    case 43:
+    case Cmd::Statistics:
+    case Cmd::FaultRecord:
       applyBlackBox(run);
       break;
     default:
@@ -113,39 +112,35 @@ void applyVersionAnswer(FrameRun& run) {
   const ReceivedFrame& f = run.frame;
   State& s = run.core.state;
   if (f.n() > 4)
-    s.DeviceVersion = {f.p(0), f.p(1), f.p(2), f.p(3)};
+    s.device.DeviceVersion = {f.p(0), f.p(1), f.p(2), f.p(3)};
   else  // packed: a two-byte first number, the third number in bit 7 of the second
-    s.DeviceVersion = {f.word(0), f.p(2) & 0x7F, f.p(2) >> 7, f.p(3)};
-  s.spinMin[2] = 8000;
-  s.spinMax[2] = 24500;
-  s.spinMin[4] = 13000;
-  s.spinMax[4] = 31000;
+    s.device.DeviceVersion = {f.word(0), f.p(2) & 0x7F, f.p(2) >> 7, f.p(3)};
+  s.surface.setSpinRange(2, 8000, 24500);
+  s.surface.setSpinRange(4, 13000, 31000);
   run.core.view.controlValuesChanged();
 }
 
 void applyWorkTimeAndSettings(FrameRun& run) {
   State& s = run.core.state;
-  if (s.SettingCommands.empty()) return;
+  DeviceState& d = s.device;
+  if (s.profile.settings.empty()) return;
   const ReceivedFrame& f = run.frame;
-  if (f.commandLow() == 2 && f.senderBit(2) && isVersion6or10(s) && f.n() >= 2) {
-    s.WorkTime = f.word(0);
-    if (s.WorkTime == 0) {
-      s.WorkTime = 40;
-      s.WorkTimeText = "40";
-    } else if (s.WorkTime == 65535) {
-      s.WorkTime = 40;
-      s.WorkTimeText = translate(s, kUnlimitedRow);
+  if (f.commandLow() == Cmd::WorkTime && f.senderBit(2) && s.device.hasWorkTime() && f.n() >= 2) {
+    d.WorkTime = f.word(0);
+    if (d.WorkTime == 0) {
+      d.WorkTime = 40;
+      d.WorkTimeText = "40";
+    } else if (d.WorkTime == 65535) {
+      d.WorkTime = 40;
+      d.WorkTimeText = translate(s, Row::Unlimited);
     }
     // Without a settings page yet the text is only kept; the page picks it up when it is built.
-    if (!s.settingsEdits.empty()) {
-      s.settingsEdits[0] = s.WorkTimeText;
-      run.core.view.settingsFirstEditChanged();
-    }
+    if (!s.settings.settingsEdits.empty()) s.settings.settingsEdits[0] = d.WorkTimeText;
   }
-  if (f.commandLow() == wholeNumber(s.SettingCommands[0]) && f.senderBit(2)) {
-    s.FirstSettingIsWord = !isVersion6or10(s);
-    s.SettingsBytes.insert(s.SettingsBytes.end(), f.bytes.begin() + 5, f.bytes.begin() + 5 + f.n());
-    s.SettingsAnswer = f.bytes;
+  if (f.commandLow() == wholeNumber(s.profile.settings[0].command) && f.senderBit(2)) {
+    d.FirstSettingIsWord = !s.device.hasWorkTime();
+    d.SettingsBytes.insert(d.SettingsBytes.end(), f.bytes.begin() + 5, f.bytes.begin() + 5 + f.n());
+    d.SettingsAnswer = f.bytes;
   }
 }
 

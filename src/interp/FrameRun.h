@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Core.h"
+#include "formula/TMathParser.h"
 #include "interp/ReceivedFrame.h"
 
 namespace varmex {
@@ -10,6 +11,7 @@ namespace varmex {
 // once per frame, also when the interpretation ends early.
 struct FrameRun {
   Core& core;
+  TMathParser& parser;
   const ReceivedFrame& frame;
   bool memoryGridChanged = false;
   bool scrollToLast = false;

@@ -3,11 +3,12 @@
 #include <limits>
 #include <stdexcept>
 
+#include "charts/ChartLines.h"
+#include "core/Log.h"
 #include "interp/FrameRun.h"
-#include "interp/Interpreter.h"
 #include "interp/ValueText.h"
 #include "profiles/Buttons.h"
-#include "shell/Shell.h"
+#include "profiles/FieldText.h"
 
 namespace varmex {
 
@@ -38,7 +39,7 @@ const std::string& item(const std::vector<std::string>& items, int64_t index) {
 int64_t selectedItem(int64_t value) { return value == std::numeric_limits<int64_t>::max() ? value : value + 1; }
 
 void setLiveCell(FrameRun& run, int column, std::string text) {
-  TextGrid& table = run.core.state.StringGrid1;
+  TextGrid& table = run.core.state.grids.StringGrid1;
   const int row = table.rowCount() - 1;
   table.setCell(column, row, std::move(text));
   run.core.view.liveTableCellChanged(column, row);
@@ -51,12 +52,12 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
   switch (action) {
     case 1:
       if (run.frame.senderBit(1)) {
-        s.StringGrid1.appendRow();
+        s.grids.StringGrid1.appendRow();
         core.view.liveTableRowAppended();
       }
       break;
     case 3:
-      if (!s.IntegralMode) s.ReportRequested = true;
+      if (!s.link.IntegralMode) s.device.ReportRequested = true;
       break;
     case 4:
       appendToLastInfoLine(core, run.rowText(argument));
@@ -69,9 +70,9 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
       break;
     case 7: {
       const int64_t code = nearest(run.calc(argument));
-      s.FaultCaptionText = std::to_string(code) + "  ";
-      for (size_t k = 0; k < s.FaultCodes.size(); ++k)
-        if (s.FaultCodes[k] == code) s.FaultHintText = s.FaultTexts.at(k);
+      s.surface.FaultCaptionText = std::to_string(code) + "  ";
+      for (const Fault& fault : s.profile.faults)
+        if (fault.code == code) s.surface.FaultHintText = fault.text;
       if (core.timers.Timer7) core.timers.Timer7->start();
       break;
     }
@@ -90,46 +91,47 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
 // kept in hundredths, exactly.
 void plainColumn(FrameRun& run, int action, size_t c) {
   State& s = run.core.state;
-  int64_t hundredths = nearest(100 * run.calc(s.ColumnFormulas[c]));
-  const int32_t id = s.ColumnIds.at(c);
-  if (id == kFlameTemperatureRow && hundredths >= 32768 * 100) hundredths -= 65536 * 100;
-  if (id >= kFirstSignedByteRow && id <= kLastSignedByteRow && hundredths >= 128 * 100) hundredths -= 256 * 100;
-  if (c == kZeroAt024Column && hundredths == 24 && s.ProfileName == kZeroAt024Profile) hundredths = 0;
-  const int column = static_cast<int>(c) + 1;
+  const ProfileColumn& column = s.profile.columns.at(c);
+  int64_t hundredths = nearest(100 * run.calc(column.formula));
+  if (column.id == kFlameTemperatureRow && hundredths >= 32768 * 100) hundredths -= 65536 * 100;
+  if (column.id >= kFirstSignedByteRow && column.id <= kLastSignedByteRow && hundredths >= 128 * 100)
+    hundredths -= 256 * 100;
+  if (c == kZeroAt024Column && hundredths == 24 && s.selection.ProfileName == kZeroAt024Profile) hundredths = 0;
+  const int tableColumn = static_cast<int>(c) + 1;
   if (action == 1) {
-    const std::string text = hundredthsText(hundredths, s.decimalSeparator);
-    setLiveCell(run, column, text);
-    for (int k = 0; k < static_cast<int>(s.SeriesColumns.size()); ++k) {
-      if (s.SeriesColumns[k] != column) continue;
-      const std::string& unit = s.ColumnUnits.at(c);
-      s.StringGrid3.setCell(0, k, unit.empty() ? text : text + " " + run.rowText(unit));
+    const std::string text = hundredthsText(hundredths, s.shell.decimalSeparator);
+    setLiveCell(run, tableColumn, text);
+    const auto& series = s.chart.SeriesColumns;
+    for (int k = 0; k < static_cast<int>(series.size()); ++k) {
+      if (series[k] != tableColumn) continue;
+      s.chart.StringGrid3.setCell(0, k, column.unit.empty() ? text : text + " " + run.rowText(column.unit));
       run.parameterListChanged = true;
     }
-  } else if (action == 2 && s.ColumnPlotted.at(c)) {
-    const Extended x = run.calc(s.ColumnFormulas.at(static_cast<size_t>(s.XAxisColumn)));
-    PlotColumnValue(run.core, column, static_cast<double>(x), static_cast<double>(hundredths / 100.0L));
+  } else if (action == 2 && column.plotted) {
+    const Extended x = run.calc(s.profile.columns.at(static_cast<size_t>(s.profile.XAxisColumn)).formula);
+    PlotColumnValue(run.core, tableColumn, static_cast<double>(x), static_cast<double>(hundredths / 100.0L));
   }
 }
 
 // A formula followed by text rows: the value picks the row shown; a value past the list shows the first.
 void listColumn(FrameRun& run, int action, size_t c) {
   State& s = run.core.state;
-  const auto items = splitList(s.ColumnFormulas[c], ',');
+  const auto items = splitList(s.profile.columns[c].formula, ',');
   const Extended v = run.calc(items[0]);
   if (action != 1) return;
   int64_t index = selectedItem(nearest(v));
   if (index >= static_cast<int64_t>(items.size())) index = 1;
   setLiveCell(run, static_cast<int>(c) + 1, run.rowText(item(items, index)));
-  const TextGrid& table = s.StringGrid1;
-  s.statusText = table.cell(1, table.rowCount() - 1);
+  const TextGrid& table = s.grids.StringGrid1;
+  s.shell.statusText = table.cell(1, table.rowCount() - 1);
   run.statusTextChanged = true;
 }
 
 // Every column is computed whatever the action; only actions 1 and 2 show the values.
 void runColumns(FrameRun& run, int action) {
-  const State& s = run.core.state;
-  for (size_t c = 0; c < s.ColumnFormulas.size(); ++c) {
-    switch (formulaKind(s.ColumnFormulas[c])) {
+  const auto& columns = run.core.state.profile.columns;
+  for (size_t c = 0; c < columns.size(); ++c) {
+    switch (formulaKind(columns[c].formula)) {
       case 3:
         plainColumn(run, action, c);
         break;
@@ -145,14 +147,13 @@ void runColumns(FrameRun& run, int action) {
 }  // namespace
 
 void applyResponseHandlers(FrameRun& run) {
-  const State& s = run.core.state;
-  for (size_t r = 0; r < s.HandlerPatterns.size(); ++r) {
-    if (!matches(s.HandlerPatterns[r], run.frame.bytes)) continue;
-    const int action = s.HandlerActions.at(r);
-    applyAction(run, action, s.HandlerArguments.at(r));
-    if (run.frame.senderBit(1)) runColumns(run, action);
-    const int sequence = s.HandlerSequences.at(r);
-    if (sequence > 0) runSequence(run.core, sequence);
+  const auto& handlers = run.core.state.profile.handlers;
+  for (size_t r = 0; r < handlers.size(); ++r) {
+    if (!matches(handlers[r].patterns, run.frame.bytes)) continue;
+    const Handler handler = handlers[r];  // the handler's work may change the tables
+    applyAction(run, handler.action, handler.argument);
+    if (run.frame.senderBit(1)) runColumns(run, handler.action);
+    if (handler.sequence > 0) runSequence(run.core, handler.sequence);
   }
 }
 

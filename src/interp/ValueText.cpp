@@ -68,16 +68,4 @@ int64_t nearest(Extended v) {
   return static_cast<int64_t>(r);
 }
 
-int32_t wholeNumber(const std::string& text) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  // from_chars takes a leading '-' itself; '+' is allowed once, and never before '-'.
-  if (first != last && *first == '+' && !(last - first > 1 && first[1] == '-')) ++first;
-  int32_t value = 0;
-  const auto res = std::from_chars(first, last, value);
-  if (res.ec != std::errc() || res.ptr != last)
-    throw std::invalid_argument("'" + text + "' is not a valid integer value");
-  return value;
-}
-
 }  // namespace varmex

@@ -18,8 +18,4 @@ std::string hundredthsText(int64_t hundredths, char decimalSeparator);
 // integer (not finite, or beyond 64 bits), which ends the interpretation of the frame.
 int64_t nearest(Extended v);
 
-// A text that must be a whole number (a text row, a command number): optional sign and decimal digits,
-// within 32 bits, nothing else. Throws std::invalid_argument naming the text otherwise.
-int32_t wholeNumber(const std::string& text);
-
 }  // namespace varmex

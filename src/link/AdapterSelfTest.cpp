@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "link/LinkControl.h"
-
 namespace varmex {
 
 namespace {
@@ -26,7 +24,7 @@ void finish(Core& core, bool good) {
 
 void aCheckAdapterExecute(Core& core) {
   if (!core.port.Connected()) return;
-  State& s = core.state;
+  LinkState& s = core.state.link;
   core.timers.Timer3->stop();  // a link check frame would spoil the echo
   s.FCheckAdapterFlag = true;
   s.FReceivedText.clear();
@@ -40,12 +38,12 @@ void aCheckAdapterExecute(Core& core) {
 }
 
 void endAdapterSelfTest(Core& core) {
-  core.state.FCheckAdapterFlag = false;
+  core.state.link.FCheckAdapterFlag = false;
   core.timers.Timer3->start();
 }
 
 void adapterSelfTestReceive(Core& core, int count) {
-  State& s = core.state;
+  LinkState& s = core.state.link;
   if (count <= 0) {
     finish(core, false);
     return;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "link/PortNames.h"
-#include "link/PortSettingsDialog.h"
 
 namespace varmex {
 
@@ -153,14 +152,6 @@ void ComPort::applySettings(const PortSettings& s) {
   serial.setParity(parity);
   serial.setStopBits(stopBits);
   serial.setFlowControl(flowControl);
-}
-
-bool ComPort::showSettingsDialog(QWidget* parent) {
-  PortSettingsDialog dialog(parent);
-  dialog.setSettings(settings());
-  if (dialog.exec() != QDialog::Accepted) return false;
-  applySettings(dialog.settings());
-  return true;
 }
 
 }  // namespace varmex

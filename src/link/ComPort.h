@@ -7,8 +7,6 @@
 #include "core/Port.h"
 #include "link/PortSettings.h"
 
-class QWidget;
-
 namespace varmex {
 
 // The serial port of the running program, over QSerialPort: 2400 baud 8N1, no flow control, DTR and RTS off
@@ -41,10 +39,6 @@ class ComPort : public QObject, public Port {
 
   // The serial ports present on the machine, by name, in reading order (COM2 before COM10).
   static std::vector<std::string> availablePorts();
-  // The port settings dialog: name (editable, any device path), standard or custom rate, data bits, parity,
-  // stop bits, flow control. Returns true when the user accepted.
-  bool showSettingsDialog(QWidget* parent);
-
   // All settings at once, as the dialog shows them. On an open port the rate and line settings apply at once;
   // a new name is used at the next open.
   PortSettings settings() const;

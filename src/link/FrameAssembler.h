@@ -3,10 +3,9 @@
 #include <cstdint>
 
 #include "core/Bytes.h"
+#include "core/State.h"
 
 namespace varmex {
-
-struct State;
 
 enum class FrameKind { Command, Variable };
 
@@ -27,16 +26,18 @@ class FrameSink {
   virtual void frameAbandoned(const Bytes& /*partial*/) {}
 };
 
-// Turns the received byte stream into frames, one byte at a time. It keeps no state of its own: it works on
-// the four fields it is given, so the running program's assembler state stays in State.
+// Turns the received byte stream into frames, one byte at a time. Its memory between calls is a ReceiveState:
+// the running program's lives in state.link, so a frame may span receive events; a default-made assembler
+// keeps one of its own (the command-line tool, the fuzzer, the benchmark).
 class FrameAssembler {
  public:
   static constexpr int kWindow = 256;  // bytes a frame may span, start byte included
   static constexpr uint8_t kFirstVariableGroup = 0x40;
 
-  FrameAssembler(Bytes& rxBuffer, int& rxCountdown, int& rxPayloadLength, int& rxCrc)
-      : buffer_(rxBuffer), countdown_(rxCountdown), payloadLength_(rxPayloadLength), crc_(rxCrc) {}
-  explicit FrameAssembler(State& state);
+  FrameAssembler() : rx_(&own_) {}
+  explicit FrameAssembler(ReceiveState& rx) : rx_(&rx) {}
+  FrameAssembler(const FrameAssembler&) = delete;
+  FrameAssembler& operator=(const FrameAssembler&) = delete;
 
   void step(uint8_t b, FrameSink& sink);
   void feed(const uint8_t* data, size_t count, FrameSink& sink) {
@@ -45,35 +46,15 @@ class FrameAssembler {
   void feed(const Bytes& chunk, FrameSink& sink) { feed(chunk.data(), chunk.size(), sink); }
 
   // True while a frame is being collected.
-  bool collecting() const { return countdown_ > 0; }
+  bool collecting() const { return rx_->RxCountdown > 0; }
   // The bytes held: the frame being collected, or a remainder whose window ran out.
-  const Bytes& held() const { return buffer_; }
+  const Bytes& held() const { return rx_->RxBuffer; }
 
  private:
   void finish(FrameKind kind, bool crcGood, FrameSink& sink);
 
-  Bytes& buffer_;
-  int& countdown_;
-  int& payloadLength_;
-  int& crc_;
-};
-
-// An assembler with its own state, for the command-line tool, the fuzzer and the benchmark.
-class StandaloneAssembler {
- public:
-  StandaloneAssembler() = default;
-  StandaloneAssembler(const StandaloneAssembler&) = delete;
-  StandaloneAssembler& operator=(const StandaloneAssembler&) = delete;
-
-  FrameAssembler& operator*() { return assembler_; }
-  FrameAssembler* operator->() { return &assembler_; }
-
- private:
-  Bytes buffer_;
-  int countdown_ = 0;
-  int payloadLength_ = 0;
-  int crc_ = 0;
-  FrameAssembler assembler_{buffer_, countdown_, payloadLength_, crc_};
+  ReceiveState own_;
+  ReceiveState* rx_;
 };
 
 }  // namespace varmex

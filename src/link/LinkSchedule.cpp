@@ -1,14 +1,13 @@
+#include "core/Log.h"
 #include "i18n/Language.h"
+#include "i18n/Rows.h"
 #include "link/FrameCodec.h"
 #include "link/LinkControl.h"
 #include "link/Senders.h"
-#include "shell/Shell.h"
 
 namespace varmex {
 
 namespace {
-constexpr int kRowError = 38;
-constexpr int kRowNoConnection = 7;
 constexpr int kUbrRepeats = 300;  // after the first read: 301 reads at most in a run
 }  // namespace
 
@@ -19,12 +18,13 @@ void Timer3Timer(Core& core) {
     writeFrame(core, buildCommandFrame(kLinkCheckSender, 0, {}));
   } catch (const std::exception&) {
     core.port.Close();
-    trayNotice(core, NoticeKind::Error, kRowError, translate(core.state, kRowNoConnection), true);
+    trayNotice(core, NoticeKind::Error, translate(core.state, Row::Error), translate(core.state, Row::NoConnection),
+               true);
   }
 }
 
 void Timer8Timer(Core& core) {
-  State& s = core.state;
+  LinkState& s = core.state.link;
   Timer& timer = *core.timers.Timer8;
   timer.stop();
   // Rearm before writing: an answer handled during the write stops the timer for good, and a failed

@@ -1,9 +1,8 @@
-#include "interp/Interpreter.h"
+#include "core/Log.h"
 #include "link/AdapterSelfTest.h"
 #include "link/FrameAssembler.h"
 #include "link/LinkControl.h"
 #include "link/VariableAnswer.h"
-#include "shell/Shell.h"
 
 namespace varmex {
 
@@ -11,11 +10,9 @@ namespace {
 
 constexpr uint8_t kSenderEchoBit = 0x01;  // set in our own frames coming back
 
-// Good command frames go to the interpreter, queued behind this receive event in arrival order; good
-// variable answers are stored at once. Bad frames are dropped without a word.
 class ProgramSink : public FrameSink {
  public:
-  explicit ProgramSink(Core& core) : core_(core) {}
+  ProgramSink(Core& core, const CommandFrameHandler& handOver) : core_(core), handOver_(handOver) {}
 
   void frameCompleted(const AssembledFrame& frame) override {
     if (!frame.crcGood) return;
@@ -24,26 +21,18 @@ class ProgramSink : public FrameSink {
       return;
     }
     if (frame.bytes[1] & kSenderEchoBit) return;
-    handOver(frame.bytes);
+    if (handOver_) handOver_(frame.bytes);
   }
 
  private:
-  void handOver(const Bytes& frame) {
-    if (core_.commandFrameObserver) core_.commandFrameObserver(frame);
-    Core& core = core_;
-    core_.loop.post([&core, packet = frame] {
-      TNewThread worker{packet};
-      worker.Execute(core);
-    });
-  }
-
   Core& core_;
+  const CommandFrameHandler& handOver_;
 };
 
 }  // namespace
 
-void ComPort1RxChar(Core& core, int count) {
-  if (core.state.FCheckAdapterFlag) {
+void ComPort1RxChar(Core& core, int count, const CommandFrameHandler& handOver) {
+  if (core.state.link.FCheckAdapterFlag) {
     adapterSelfTestReceive(core, count);
     return;
   }
@@ -51,8 +40,8 @@ void ComPort1RxChar(Core& core, int count) {
   showReceive(core);
   const Bytes chunk = core.port.Read(count);
   if (count <= 0 || chunk.size() < static_cast<size_t>(count)) return;
-  ProgramSink sink(core);
-  FrameAssembler(core.state).feed(chunk, sink);
+  ProgramSink sink(core, handOver);
+  FrameAssembler(core.state.link.rx).feed(chunk, sink);
 }
 
 }  // namespace varmex

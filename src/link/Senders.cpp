@@ -1,7 +1,7 @@
 #include "link/Senders.h"
 
+#include "core/Log.h"
 #include "link/FrameCodec.h"
-#include "shell/Shell.h"
 
 namespace varmex {
 

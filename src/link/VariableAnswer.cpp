@@ -1,7 +1,7 @@
 #include "link/VariableAnswer.h"
 
+#include "core/Log.h"
 #include "link/FrameCodec.h"
-#include "shell/Shell.h"
 
 namespace varmex {
 
@@ -11,7 +11,7 @@ constexpr uint8_t kNoValueFlag = 0x10;
 }  // namespace
 
 void processVariableAnswer(Core& core, const Bytes& f) {
-  State& s = core.state;
+  LinkState& s = core.state.link;
   const uint8_t type = f[5];
   const std::string name(f.begin() + 2, f.begin() + 5);
   const int address = f[6] + 256 * f[7];

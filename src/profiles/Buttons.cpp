@@ -2,27 +2,21 @@
 
 #include <algorithm>
 
+#include "link/CommandNumbers.h"
 #include "link/FrameCodec.h"
 #include "link/Senders.h"
-#include "profiles/ProfileRecords.h"
+#include "profiles/FieldText.h"
 
 namespace varmex {
 
 namespace {
 
-constexpr uint16_t kFuelPumpCommand = 0x13;
 constexpr int kFuelPumpDelayMs = 500;
 constexpr int kFuelOptions[] = {125, 113, 77, 75, 100};
 
-template <typename T>
-const T* entry(const std::vector<T>& table, size_t i) {
-  return i < table.size() ? &table[i] : nullptr;
-}
-
-// Units of versions 6 and 10 take the work time from the settings page with their start command.
+// Units of types 6 and 10 take the work time from the settings page with their start command.
 bool sendsWorkTime(const State& s, int32_t command) {
-  return command == 1 && !s.settingsEdits.empty() && !s.DeviceVersion.empty() &&
-         (s.DeviceVersion[0] == 6 || s.DeviceVersion[0] == 10);
+  return command == Cmd::Start && !s.settings.settingsEdits.empty() && s.device.hasWorkTime();
 }
 
 Bytes workTimePayload(const std::string& text) {
@@ -40,18 +34,18 @@ bool runSequenceOnChain(Core& core, int id, std::vector<int>& chain) {
   // A sequence already running further up never starts again: a loop in the profile ends here.
   if (std::find(chain.begin(), chain.end(), id) != chain.end()) return false;
   chain.push_back(id);
-  const State& s = core.state;
+  // By index, checked on every turn: the table may change while a step's frame is written.
+  const auto& steps = core.state.profile.steps;
   bool sent = false;
-  for (size_t i = 0; i < s.SequenceIds.size(); ++i) {
-    if (s.SequenceIds[i] != id) continue;
-    const int32_t* mark = entry(s.SequenceSendMarks, i);
-    const Bytes* step = entry(s.SequenceSteps, i);
-    if (mark && *mark > 256 && step && !step->empty() && step->size() <= kMaxSentPayload + 1) {
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].id != id) continue;
+    const Bytes bytes = steps[i].bytes;
+    const int32_t next = steps[i].next;
+    if (steps[i].sendMark > 256 && !bytes.empty() && bytes.size() <= kMaxSentPayload + 1) {
       sent = true;
-      writeLowCommand(core, (*step)[0], Bytes(step->begin() + 1, step->end()));
+      writeLowCommand(core, bytes[0], Bytes(bytes.begin() + 1, bytes.end()));
     }
-    const int32_t* next = entry(s.SequenceNext, i);
-    if (next && *next > 0) runSequenceOnChain(core, *next, chain);
+    if (next > 0) runSequenceOnChain(core, next, chain);
   }
   chain.pop_back();
   return sent;
@@ -61,22 +55,26 @@ bool runSequenceOnChain(Core& core, int id, std::vector<int>& chain) {
 
 void ButtonsClick(Core& core, int k) {
   State& s = core.state;
-  if (k < 0) return;
+  const auto& buttons = s.profile.buttons;
+  if (k < 0 || k >= static_cast<int>(buttons.size())) return;
   const size_t i = static_cast<size_t>(k);
-  const int32_t* command = entry(s.ButtonCommands, i);
-  if (command && *command >= 0) {
-    const Bytes* own = entry(s.ButtonPayloads, i);
-    const Bytes payload = sendsWorkTime(s, *command) ? workTimePayload(s.settingsEdits[0]) : own ? *own : Bytes{};
-    if (payload.size() <= kMaxSentPayload) writeLowCommand(core, *command, payload);
-    if (s.FuelPumpButton == k) {
+  const ProfileButton button = buttons[i];
+  if (button.command >= 0) {
+    const Bytes payload =
+        sendsWorkTime(s, button.command) ? workTimePayload(s.settings.settingsEdits[0]) : button.payload;
+    if (payload.size() <= kMaxSentPayload) writeLowCommand(core, button.command, payload);
+    if (s.surface.FuelPumpButton == k) {
       core.timers.Timer2->setInterval(kFuelPumpDelayMs);
       core.timers.Timer2->start();
     }
-  } else if (command && s.IntegralMode) {
-    const Bytes* step = entry(s.SequenceSteps, i);
-    if (step && !step->empty() && ((*step)[0] == 11 || (*step)[0] == 42)) s.ReportRequested = true;
+  } else if (s.link.IntegralMode) {
+    // A button without a command asks for a report when the step of the same number reads the black box.
+    const auto& steps = s.profile.steps;
+    const Bytes* step = i < steps.size() ? &steps[i].bytes : nullptr;
+    if (step && !step->empty() && ((*step)[0] == Cmd::MemoryRead || (*step)[0] == Cmd::Statistics))
+      s.device.ReportRequested = true;
   }
-  if (const int32_t* sequence = entry(s.ButtonSequences, i)) runSequence(core, *sequence);
+  runSequence(core, button.sequence);
 }
 
 bool runSequence(Core& core, int id) {
@@ -85,7 +83,7 @@ bool runSequence(Core& core, int id) {
 }
 
 void chooseFuelOption(Core& core, int tag) {
-  State& s = core.state;
+  SurfaceState& s = core.state.surface;
   if (std::find(std::begin(kFuelOptions), std::end(kFuelOptions), tag) == std::end(kFuelOptions)) return;
   s.FuelPumpChoice = tag;
   s.fuelPumpHint = std::to_string(tag);
@@ -98,13 +96,13 @@ void chooseFuelOption(Core& core, int tag) {
 }
 
 void sendFuelPumpChoice(Core& core, int code) {
-  writeFrame(core, buildCommandFrame(kOwnSender, kFuelPumpCommand, {static_cast<uint8_t>(code)}));
+  writeFrame(core, buildCommandFrame(kOwnSender, Cmd::FuelPumpCode, {static_cast<uint8_t>(code)}));
 }
 
 void Timer2Timer(Core& core) {
   core.timers.Timer2->stop();
   try {
-    sendFuelPumpChoice(core, core.state.FuelPumpChoice);
+    sendFuelPumpChoice(core, core.state.surface.FuelPumpChoice);
   } catch (const PortError& e) {
     // A timer has no caller to hand the error to: show it as the window would.
     core.view.messageBox(NoticeKind::Error, e.what());

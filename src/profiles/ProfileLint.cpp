@@ -6,10 +6,9 @@
 #include <set>
 #include <sstream>
 
-#include "core/Core.h"
 #include "i18n/Language.h"
 #include "i18n/TranslationTable.h"
-#include "interp/Interpreter.h"
+#include "profiles/FieldText.h"
 #include "profiles/ProfileRecords.h"
 #include "profiles/ProfileSurface.h"
 
@@ -36,9 +35,12 @@ struct StepLink {
 std::string shown(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == kRecordStart) out += "<VT>";
-    else if (c == kFieldEnd) out += "<TAB>";
-    else out += c;
+    if (c == kRecordStart)
+      out += "<VT>";
+    else if (c == kFieldEnd)
+      out += "<TAB>";
+    else
+      out += c;
   }
   return out;
 }
@@ -59,7 +61,8 @@ class Linter {
       }
     }
     checkSequences();
-    std::stable_sort(problems_.begin(), problems_.end(), [](const Problem& a, const Problem& b) { return a.pos < b.pos; });
+    std::stable_sort(problems_.begin(), problems_.end(),
+                     [](const Problem& a, const Problem& b) { return a.pos < b.pos; });
     std::vector<std::string> lines;
     for (auto& pr : problems_) lines.push_back(std::move(pr.text));
     return lines;
@@ -80,8 +83,9 @@ class Linter {
       if (f.lostLast) {
         report(r, k, "the file ends without the field's TAB, so its last character is lost: '" + shown(f.text) + "'");
       } else if (!f.closed) {
-        report(r, k, "the file ends before this field; the record needs " + std::to_string(r.fields.size()) +
-                         " fields, each ended by a TAB");
+        report(r, k,
+               "the file ends before this field; the record needs " + std::to_string(r.fields.size()) +
+                   " fields, each ended by a TAB");
         return;
       }
     }
@@ -96,8 +100,10 @@ class Linter {
   void checkRowText(const ProfileRecord& r, int field, const std::string& text, const std::string& what) {
     int32_t row = 0;
     const NumberCheck c = parseWholeNumber(text, row);
-    if (c == NumberCheck::Ok) checkRow(r, field, row);
-    else report(r, field, what + " '" + text + "' is not a text row number");
+    if (c == NumberCheck::Ok)
+      checkRow(r, field, row);
+    else
+      report(r, field, what + " '" + text + "' is not a text row number");
   }
 
   // The first setting's command is compared with every received command; one that is not a number stops the
@@ -108,8 +114,9 @@ class Linter {
     int32_t command = 0;
     if (text.empty() && !first) return;
     if (parseWholeNumber(text, command) != NumberCheck::Ok)
-      report(r, 6, "settings command '" + text + "' is not a whole number" +
-                       (first ? "; no received frame would reach the handlers" : ""));
+      report(r, 6,
+             "settings command '" + text + "' is not a whole number" +
+                 (first ? "; no received frame would reach the handlers" : ""));
   }
 
   void checkRowList(const ProfileRecord& r, int field, const std::vector<std::string>& items, size_t from) {
@@ -136,7 +143,8 @@ class Linter {
         const ButtonDef d = decodeButton(p_, r);
         if (d.skipped) break;
         if (groups_.choose(d.group) < 0)
-          report(r, 6, "group " + std::to_string(d.group) + " is not 1 to 3 and no earlier button gives a group to join");
+          report(r, 6,
+                 "group " + std::to_string(d.group) + " is not 1 to 3 and no earlier button gives a group to join");
         if (d.captionRow) {
           checkRow(r, 1, *d.captionRow);
           if (d.sequence != -1) uses_.push_back({&r, 5, d.sequence});
@@ -149,7 +157,7 @@ class Linter {
         break;
       }
       case '7': {
-        const StepDef d = decodeStep(p_, r);
+        const SequenceStep d = decodeStep(p_, r);
         if (d.bytes.empty()) report(r, 2, "the step has no bytes and is never sent");
         defined_.insert(d.id);
         links_.push_back({&r, d.id, d.next});
@@ -157,8 +165,8 @@ class Linter {
         break;
       }
       case '8': {
-        const HandlerDef d = decodeHandler(p_, r);
-        if (d.pattern.empty()) report(r, 1, "the pattern is empty, so the handler never matches");
+        const Handler d = decodeHandler(p_, r);
+        if (d.patterns.empty()) report(r, 1, "the pattern is empty, so the handler never matches");
         if (r.fields[1].text.empty()) {
           if (d.sequence <= 0) report(r, 2, "no action and no sequence: the handler does nothing");
         } else if (d.action < 1 || d.action > 8) {
@@ -266,8 +274,8 @@ class Summary {
     }
     std::ostringstream out;
     out << p_.fileName << "\n";
-    for (const char* name : {"line", "columns", "buttons", "sequences", "handlers", "faults", "settings",
-                             "report lines"}) {
+    for (const char* name :
+         {"line", "columns", "buttons", "sequences", "handlers", "faults", "settings", "report lines"}) {
       const auto it = sections_.find(name);
       if (it != sections_.end()) out << name << ":\n" << it->second.str();
     }
@@ -279,14 +287,22 @@ class Summary {
 
   static const char* sectionOf(char tag) {
     switch (tag) {
-      case '4': return "columns";
-      case '5': return "buttons";
-      case '6': return "report lines";
-      case '7': return "sequences";
-      case '8': return "handlers";
-      case '9': return "faults";
-      case 'A': return "settings";
-      default: return "line";
+      case '4':
+        return "columns";
+      case '5':
+        return "buttons";
+      case '6':
+        return "report lines";
+      case '7':
+        return "sequences";
+      case '8':
+        return "handlers";
+      case '9':
+        return "faults";
+      case 'A':
+        return "settings";
+      default:
+        return "line";
     }
   }
 
@@ -297,33 +313,39 @@ class Summary {
         section("line") << "  rate " << rate << (isProfileRate(rate) ? "" : " (not standard: ignored)") << "\n";
         break;
       }
-      case '2': section("line") << "  compatible version " << quoted(r.fields[0].text) << "\n"; break;
-      case 'V': section("line") << "  profile version " << quoted(r.fields[0].text) << "\n"; break;
+      case '2':
+        section("line") << "  compatible version " << quoted(r.fields[0].text) << "\n";
+        break;
+      case 'V':
+        section("line") << "  profile version " << quoted(r.fields[0].text) << "\n";
+        break;
       case '4': {
         const ColumnDef d = decodeColumn(p_, r);
-        section("columns") << "  " << ++columns_ << ": name " << (d.hasName ? rowText(d.nameRow) : "-")
-                           << ", header " << (d.headerRow ? rowText(*d.headerRow) : "-") << ", unit "
-                           << quoted(d.unit) << ", formula " << quoted(d.formula) << "\n";
+        section("columns") << "  " << ++columns_ << ": name " << (d.hasName ? rowText(d.nameRow) : "-") << ", header "
+                           << (d.headerRow ? rowText(*d.headerRow) : "-") << ", unit " << quoted(d.unit) << ", formula "
+                           << quoted(d.formula) << "\n";
         break;
       }
-      case '5': addButton(r); break;
+      case '5':
+        addButton(r);
+        break;
       case '6': {
         const ReportDef d = decodeReport(p_, r);
-        section("report lines") << "  label " << quoted(reportLabel(State{}, d.label)) << ", format "
-                                << quoted(d.format) << ", formula " << quoted(d.formula) << ", code "
-                                << quoted(d.code) << "\n";
+        section("report lines") << "  label " << quoted(reportLabel(0, d.label)) << ", format " << quoted(d.format)
+                                << ", formula " << quoted(d.formula) << ", code " << quoted(d.code) << "\n";
         break;
       }
       case '7': {
-        const StepDef d = decodeStep(p_, r);
+        const SequenceStep d = decodeStep(p_, r);
         section("sequences") << "  sequence " << d.id << ": bytes " << (d.bytes.empty() ? "-" : toHex(d.bytes))
-                             << ", mark " << d.sendMark << (d.sendMark > 256 && !d.bytes.empty() ? " (sent)" : " (not sent)")
-                             << ", then " << (d.next > 0 ? "sequence " + std::to_string(d.next) : "-") << "\n";
+                             << ", mark " << d.sendMark
+                             << (d.sendMark > 256 && !d.bytes.empty() ? " (sent)" : " (not sent)") << ", then "
+                             << (d.next > 0 ? "sequence " + std::to_string(d.next) : "-") << "\n";
         break;
       }
       case '8': {
-        const HandlerDef d = decodeHandler(p_, r);
-        section("handlers") << "  pattern " << listText(d.pattern) << ": action " << d.action << ", argument "
+        const Handler d = decodeHandler(p_, r);
+        section("handlers") << "  pattern " << listText(d.patterns) << ": action " << d.action << ", argument "
                             << quoted(d.argument) << ", then "
                             << (d.sequence > 0 ? "sequence " + std::to_string(d.sequence) : "-") << "\n";
         break;
@@ -335,12 +357,13 @@ class Summary {
       }
       case 'A': {
         const SettingDef d = decodeSetting(p_, r);
-        section("settings") << "  label " << quoted(d.fields[0]) << ", formula " << quoted(d.fields[1])
-                            << ", choices " << quoted(d.fields[2]) << ", range " << quoted(d.fields[3]) << " to "
-                            << quoted(d.fields[4]) << ", command " << quoted(d.fields[5]) << "\n";
+        section("settings") << "  label " << quoted(d.fields[0]) << ", formula " << quoted(d.fields[1]) << ", choices "
+                            << quoted(d.fields[2]) << ", range " << quoted(d.fields[3]) << " to " << quoted(d.fields[4])
+                            << ", command " << quoted(d.fields[5]) << "\n";
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 

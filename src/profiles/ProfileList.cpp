@@ -2,14 +2,12 @@
 #include <filesystem>
 
 #include "i18n/Language.h"
+#include "i18n/Rows.h"
 #include "profiles/ProfileLoader.h"
-#include "shell/Shell.h"
 
 namespace varmex {
 
 namespace {
-
-constexpr int kAutoSearchRow = 46;
 
 // The name without its last four characters (the ".pfl"; any other file is cut the same way).
 std::string profileName(const std::string& fileName) {
@@ -39,9 +37,9 @@ bool nameBefore(const std::string& a, const std::string& b) {
 std::string profilePath(const Core& core, const std::string& name) { return core.profilesDir + "/" + name + ".pfl"; }
 
 void fillProfileList(Core& core, const std::string& folder) {
-  State& s = core.state;
+  SelectionState& s = core.state.selection;
   s.comboboxText.clear();
-  s.comboboxProfiles.assign(1, translate(s, kAutoSearchRow));
+  s.comboboxProfiles.assign(1, translate(core.state, Row::AutoSearch));
   std::vector<std::string> names;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -51,24 +49,6 @@ void fillProfileList(Core& core, const std::string& folder) {
   std::sort(names.begin(), names.end(), nameBefore);
   s.comboboxProfiles.insert(s.comboboxProfiles.end(), names.begin(), names.end());
   core.view.profileListChanged();
-}
-
-void startProductSearch(Core& core) {
-  trayNotice(core, NoticeKind::Information, 40, translate(core.state, 45), true);
-}
-
-void comboboxProfilesSelect(Core& core, const std::string& text) {
-  State& s = core.state;
-  if (s.loadInProgress) return;
-  s.comboboxText = text;
-  if (text == translate(s, kAutoSearchRow)) {
-    startProductSearch(core);
-    return;
-  }
-  if (text.empty()) return;
-  s.ProfileName = text;
-  core.port.setCustomBaudRate(0);  // so the profile's own rate takes effect
-  loadProfile(core, profilePath(core, s.ProfileName), s.ProfileName);
 }
 
 }  // namespace varmex

@@ -2,12 +2,15 @@
 
 #include <cstdio>
 
+#include "core/Log.h"
 #include "i18n/Language.h"
+#include "i18n/Rows.h"
+#include "link/CommandNumbers.h"
 #include "link/FrameCodec.h"
 #include "link/Senders.h"
 #include "profiles/ProfileRecords.h"
 #include "profiles/ProfileSurface.h"
-#include "shell/Shell.h"
+#include "shell/Panels.h"
 
 namespace varmex {
 
@@ -15,18 +18,17 @@ namespace {
 
 constexpr int kProbeTries = 4;
 constexpr int kProbeWaitMs = 1000;
-constexpr uint16_t kVersionCommand = 6;
 
 // Marks a load as running for exactly as long as it runs, whichever way it ends.
 class LoadGuard {
  public:
-  explicit LoadGuard(State& s) : s_(s) { s_.loadInProgress = true; }
+  explicit LoadGuard(SelectionState& s) : s_(s) { s_.loadInProgress = true; }
   ~LoadGuard() { s_.loadInProgress = false; }
   LoadGuard(const LoadGuard&) = delete;
   LoadGuard& operator=(const LoadGuard&) = delete;
 
  private:
-  State& s_;
+  SelectionState& s_;
 };
 
 std::string hex2(int v) {
@@ -36,12 +38,12 @@ std::string hex2(int v) {
 }
 
 void resetLiveTable(Core& core) {
-  core.state.StringGrid1 = TextGrid(2, 1);
+  core.state.grids.StringGrid1 = TextGrid(2, 1);
   core.view.liveTableReset();
 }
 
 void resetMemoryGrid(Core& core) {
-  TextGrid& g = core.state.StringGrid2;
+  TextGrid& g = core.state.grids.StringGrid2;
   g = TextGrid(21, 17);
   for (int c = 1; c <= 16; ++c) g.setCell(c, 0, hex2(c - 1));
   for (int r = 1; r <= 20; ++r) g.setCell(0, r, hex2(r - 1));
@@ -61,7 +63,7 @@ std::string versionText(const std::vector<int>& v) {
 void readLineSettings(Core& core, const ProfileText& profile) {
   for (const ProfileRecord& r : scanRecords(profile, "0123V")) {
     if (r.tag == 'V') {
-      core.state.ProfileVersionText = r.fields[0].text;
+      core.state.selection.ProfileVersionText = r.fields[0].text;
     } else if (r.tag == '0') {
       const int32_t rate = decodeRate(profile, r);
       if (isProfileRate(rate) && core.port.customBaudRate() == 0) core.port.setBaudRate(rate);
@@ -81,25 +83,26 @@ void openQuietly(Port& port) {
 // Asks the unit for its version; the interpreter fills DeviceVersion while the waits process received frames.
 void probeVersion(Core& core) {
   State& s = core.state;
-  s.VersionRequestActive = true;
-  s.DeviceVersion.clear();
-  const Bytes probe = buildCommandFrame(kOwnSender, kVersionCommand, {});
+  auto& version = s.device.DeviceVersion;
+  s.selection.VersionRequestActive = true;
+  version.clear();
+  const Bytes probe = buildCommandFrame(kOwnSender, Cmd::Version, {});
   int tries = 0;
-  for (; tries < kProbeTries && s.DeviceVersion.empty(); ++tries) {
+  for (; tries < kProbeTries && version.empty(); ++tries) {
     writeFrame(core, probe);
     core.loop.wait(kProbeWaitMs);
     core.loop.processEvents();
   }
   if (tries < kProbeTries) return;
-  addInfo(core, translate(s, 7));
-  if (!s.DeviceVersion.empty()) addInfo(core, translate(s, 8) + versionText(s.DeviceVersion));
-  s.DeviceVersion = {0, 0, 0, 0};
+  addInfo(core, translate(s, Row::NoConnection));
+  if (!version.empty()) addInfo(core, translate(s, Row::Version) + versionText(version));
+  version = {0, 0, 0, 0};
 }
 
 // Pass two: the compatible-version patterns. Their outcome changes nothing yet.
 void compareVersionPatterns(Core& core, const ProfileText& profile) {
   for (const ProfileRecord& r : scanRecords(profile, "0123"))
-    if (r.tag == '2') (void)versionMatches(r.fields[0].text, core.state.DeviceVersion);
+    if (r.tag == '2') (void)versionMatches(r.fields[0].text, core.state.device.DeviceVersion);
 }
 
 void reportBrokenProfile(Core& core, const ProfileError& e) {
@@ -109,45 +112,12 @@ void reportBrokenProfile(Core& core, const ProfileError& e) {
 
 }  // namespace
 
-void clearForm(Core& core) {
-  State& s = core.state;
-  s.ColumnIds.clear();
-  s.ColumnNames.clear();
-  s.ColumnUnits.clear();
-  s.ColumnFormulas.clear();
-  s.ColumnPlotted.clear();
-  s.ButtonCommands.clear();
-  s.ButtonPayloads.clear();
-  s.ButtonSequences.clear();
-  s.ReportLabels.clear();
-  s.ReportFormats.clear();
-  s.ReportFormulas.clear();
-  s.ReportCodes.clear();
-  s.SequenceSteps.clear();
-  s.SequenceIds.clear();
-  s.SequenceSendMarks.clear();
-  s.SequenceSpare.clear();
-  s.SequenceNext.clear();
-  s.HandlerPatterns.clear();
-  s.HandlerActions.clear();
-  s.HandlerArguments.clear();
-  s.HandlerSequences.clear();
-  s.FaultCodes.clear();
-  s.FaultTexts.clear();
-  s.SettingNameRows.clear();
-  s.SettingFormulas.clear();
-  s.SettingChoices.clear();
-  s.SettingMinimums.clear();
-  s.SettingMaximums.clear();
-  s.SettingCommands.clear();
-  s.buttonCount = 0;
-  s.XAxisColumn = 2;
-}
+void clearForm(Core& core) { core.state.profile = ProfileTables{}; }
 
 void loadProfile(Core& core, const std::string& path, const std::string& name) {
   State& s = core.state;
-  if (s.loadInProgress) return;
-  const LoadGuard guard(s);
+  if (s.selection.loadInProgress) return;
+  const LoadGuard guard(s.selection);
   panelsSizeChange(core);
   if (path.empty()) return;
   ProfileText profile;
@@ -157,9 +127,9 @@ void loadProfile(Core& core, const std::string& path, const std::string& name) {
   resetLiveTable(core);
   resetMemoryGrid(core);
   clearForm(core);
-  resetProfileGroups(s);
+  resetProfileGroups(s.surface);
   core.view.profileGroupsChanged();
-  addInfo(core, translate(s, 6) + name);
+  addInfo(core, translate(s, Row::Profile) + name);
   if (core.port.Connected()) core.port.Close();
 
   SurfaceBuilder builder(core, profile);
@@ -169,9 +139,9 @@ void loadProfile(Core& core, const std::string& path, const std::string& name) {
     probeVersion(core);
     clearForm(core);
     compareVersionPatterns(core, profile);
-    addInfo(core, translate(s, 8) + versionText(s.DeviceVersion));
-    s.VersionRequestActive = false;
-    s.fixedGroupsVisible = fixedGroupsShown(s.DeviceVersion);
+    addInfo(core, translate(s, Row::Version) + versionText(s.device.DeviceVersion));
+    s.selection.VersionRequestActive = false;
+    s.surface.fixedGroupsVisible = fixedGroupsShown(s.device.DeviceVersion);
     for (const ProfileRecord& r : scanRecords(profile, SurfaceBuilder::kTags)) builder.apply(r);
   } catch (const ProfileError& e) {
     reportBrokenProfile(core, e);

@@ -11,15 +11,11 @@ namespace varmex {
 // PortError. A broken record stops the load there with one message (log line and message box); what was built
 // before it stays.
 void loadProfile(Core& core, const std::string& path, const std::string& name);
-// Empties every profile table and the button count; XAxisColumn := 2.
+// Empties every profile table; XAxisColumn := 2.
 void clearForm(Core& core);
 // The profile folder's file for `name`.
 std::string profilePath(const Core& core, const std::string& name);
 // Rebuilds the profile list: the auto-search entry, then the profile names in ascending order.
 void fillProfileList(Core& core, const std::string& folder);
-// The user picked `text` in the profile list. Ignored while a load runs.
-void comboboxProfilesSelect(Core& core, const std::string& text);
-// The auto-search entry was chosen: for now only tells the user so.
-void startProductSearch(Core& core);
 
 }  // namespace varmex

@@ -10,72 +10,20 @@ namespace varmex {
 std::string fieldPlace(const ProfileText& profile, const ProfileRecord& record, int field) {
   const size_t k = static_cast<size_t>(field - 1);
   const size_t at = k < record.fields.size() ? record.fields[k].start : record.pos;
-  return profile.fileName + ":" + std::to_string(profile.lineAt(at)) + ": record " +
-         std::to_string(record.ordinal) + " '" + record.tag + "': field " + std::to_string(field);
-}
-
-NumberCheck parseWholeNumber(std::string_view text, int32_t& out) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i == text.size()) return text.empty() ? NumberCheck::Empty : NumberCheck::NotANumber;
-  bool negative = false;
-  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
-  if (i == text.size()) return NumberCheck::NotANumber;
-  int64_t value = 0;
-  bool overflow = false;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return NumberCheck::NotANumber;
-    value = value * 10 + (text[i] - '0');
-    if (value > int64_t{1} << 32) overflow = true, value = int64_t{1} << 32;
-  }
-  if (negative) value = -value;
-  if (overflow || value < INT32_MIN || value > INT32_MAX) return NumberCheck::OutOfRange;
-  out = static_cast<int32_t>(value);
-  return NumberCheck::Ok;
-}
-
-std::vector<std::string> commaItems(std::string_view text) {
-  std::vector<std::string> items;
-  // Control characters, NUL included, separate like blanks (a NUL must not stall the scan).
-  const auto blank = [&](size_t i) { return i < text.size() && static_cast<unsigned char>(text[i]) <= ' '; };
-  size_t i = 0;
-  while (blank(i)) ++i;
-  while (i < text.size()) {
-    std::string item;
-    if (text[i] == '"') {
-      for (++i; i < text.size(); ++i) {
-        if (text[i] == '"') {
-          if (i + 1 < text.size() && text[i + 1] == '"') {
-            item += '"';
-            ++i;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        item += text[i];
-      }
-    } else {
-      while (i < text.size() && static_cast<unsigned char>(text[i]) > ' ' && text[i] != ',') item += text[i++];
-    }
-    items.push_back(std::move(item));
-    while (blank(i)) ++i;
-    if (i < text.size() && text[i] == ',') {
-      if (i + 1 == text.size()) items.emplace_back();  // a trailing comma gives an empty last item
-      do ++i;
-      while (blank(i));
-    }
-  }
-  return items;
+  return profile.fileName + ":" + std::to_string(profile.lineAt(at)) + ": record " + std::to_string(record.ordinal) +
+         " '" + record.tag + "': field " + std::to_string(field);
 }
 
 namespace {
 
 std::string numberProblem(NumberCheck check, const std::string& text) {
   switch (check) {
-    case NumberCheck::Empty: return "empty, a whole number is required";
-    case NumberCheck::OutOfRange: return "'" + text + "' is out of range";
-    default: return "'" + text + "' is not a whole number";
+    case NumberCheck::Empty:
+      return "empty, a whole number is required";
+    case NumberCheck::OutOfRange:
+      return "'" + text + "' is out of range";
+    default:
+      return "'" + text + "' is not a whole number";
   }
 }
 
@@ -120,8 +68,8 @@ std::vector<int32_t> RecordFields::integerList(int k) const {
 Bytes RecordFields::byteList(int k, size_t maxCount, const char* what) const {
   const auto values = integerList(k);
   if (values.size() > maxCount)
-    fail(k, std::string(what) + " of " + std::to_string(values.size()) + " bytes, at most " +
-                std::to_string(maxCount) + " fit in a frame");
+    fail(k, std::string(what) + " of " + std::to_string(values.size()) + " bytes, at most " + std::to_string(maxCount) +
+                " fit in a frame");
   Bytes out;
   for (int32_t v : values) out.push_back(static_cast<uint8_t>(v));
   return out;
@@ -170,9 +118,9 @@ ReportDef decodeReport(const ProfileText& p, const ProfileRecord& r) {
   return {f.optionalInteger(1), f.raw(3), f.raw(4), f.raw(6)};
 }
 
-StepDef decodeStep(const ProfileText& p, const ProfileRecord& r) {
+SequenceStep decodeStep(const ProfileText& p, const ProfileRecord& r) {
   const RecordFields f(p, r);
-  StepDef d;
+  SequenceStep d;
   d.bytes = f.byteList(2, kMaxSentPayload + 1, "step");
   d.id = f.integer(3);
   d.sendMark = f.integer(4);
@@ -181,10 +129,10 @@ StepDef decodeStep(const ProfileText& p, const ProfileRecord& r) {
   return d;
 }
 
-HandlerDef decodeHandler(const ProfileText& p, const ProfileRecord& r) {
+Handler decodeHandler(const ProfileText& p, const ProfileRecord& r) {
   const RecordFields f(p, r);
-  HandlerDef d;
-  d.pattern = f.integerList(1);
+  Handler d;
+  d.patterns = f.integerList(1);
   d.action = f.integerOr(2, -1);
   d.argument = f.raw(3);
   d.sequence = f.integerOr(4, -1);

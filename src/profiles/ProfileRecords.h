@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/Bytes.h"
+#include "core/ProfileTables.h"
+#include "profiles/FieldText.h"
 #include "profiles/ProfileText.h"
 
 namespace varmex {
@@ -20,12 +22,6 @@ class ProfileError : public std::runtime_error {
 
 // "FILE:LINE: record N 'T': field K" for field K (1-based) of a record.
 std::string fieldPlace(const ProfileText& profile, const ProfileRecord& record, int field);
-
-enum class NumberCheck { Ok, Empty, NotANumber, OutOfRange };
-// The platform's strict decimal conversion: leading blanks, an optional sign, digits, 32-bit range.
-NumberCheck parseWholeNumber(std::string_view text, int32_t& out);
-// The items of a comma text: separated by commas or blanks; an item may be quoted ("" is a quote inside).
-std::vector<std::string> commaItems(std::string_view text);
 
 // Reads the typed fields of one record; every failure is a ProfileError naming the field.
 class RecordFields {
@@ -48,14 +44,14 @@ class RecordFields {
 // '0': standard rates the port is set to; any other value leaves the rate alone.
 bool isProfileRate(int32_t rate);
 
-struct ColumnDef {  // '4'
+struct ColumnDef {      // '4'
   int32_t nameRow = 0;  // 0 when the field is empty
   bool hasName = false;
   std::optional<int32_t> headerRow;
   std::string unit, formula;
 };
 
-struct ButtonDef {  // '5'
+struct ButtonDef {                    // '5'
   std::optional<int32_t> captionRow;  // none: a separator
   int32_t command = -1;
   Bytes payload;
@@ -68,18 +64,6 @@ struct ButtonDef {  // '5'
 struct ReportDef {  // '6'
   std::optional<int32_t> label;
   std::string format, formula, code;
-};
-
-struct StepDef {  // '7'
-  Bytes bytes;
-  int32_t id = 0, sendMark = 0, spare = 0, next = -1;
-};
-
-struct HandlerDef {  // '8'
-  std::vector<int32_t> pattern;
-  int32_t action = -1;
-  std::string argument;
-  int32_t sequence = -1;
 };
 
 struct FaultDef {  // '9'
@@ -95,8 +79,8 @@ int32_t decodeRate(const ProfileText& profile, const ProfileRecord& record);
 ColumnDef decodeColumn(const ProfileText& profile, const ProfileRecord& record);
 ButtonDef decodeButton(const ProfileText& profile, const ProfileRecord& record);
 ReportDef decodeReport(const ProfileText& profile, const ProfileRecord& record);
-StepDef decodeStep(const ProfileText& profile, const ProfileRecord& record);
-HandlerDef decodeHandler(const ProfileText& profile, const ProfileRecord& record);
+SequenceStep decodeStep(const ProfileText& profile, const ProfileRecord& record);
+Handler decodeHandler(const ProfileText& profile, const ProfileRecord& record);
 FaultDef decodeFault(const ProfileText& profile, const ProfileRecord& record);
 SettingDef decodeSetting(const ProfileText& profile, const ProfileRecord& record);
 

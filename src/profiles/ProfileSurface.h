@@ -10,9 +10,10 @@ int buttonImage(int32_t captionRow);
 bool fixedGroupsShown(const std::vector<int>& version);
 // The three command groups hold only their hidden placeholders; the adapter group its check button; the
 // fuel-pump and voltage buttons of the previous profile are gone.
-void resetProfileGroups(State& state);
-// A report line's label: above 999 the number less 1000, otherwise a text row; empty when not given.
-std::string reportLabel(const State& state, const std::optional<int32_t>& label);
+void resetProfileGroups(SurfaceState& surface);
+// A report line's label in `language`: above 999 the number less 1000, otherwise a text row; empty when not
+// given.
+std::string reportLabel(int language, const std::optional<int32_t>& label);
 
 // Pass three of a load: turns each record into table entries, live-table columns and ribbon items.
 class SurfaceBuilder {

@@ -1,16 +1,17 @@
-// Kept apart: the kernel's termios2 header cannot share a file with <termios.h>.
+#include "sim/PtyRate.h"
+
 #include <asm/termbits.h>
 #include <sys/ioctl.h>
 
 namespace varmex::sim {
 
-int ptyLineRate(int masterFd) {
+int ptyLineRate(int fd) {
 #ifdef TCGETS2
   struct termios2 t {};
-  if (ioctl(masterFd, TCGETS2, &t) != 0) return 0;
+  if (ioctl(fd, TCGETS2, &t) != 0) return 0;
   return static_cast<int>(t.c_ospeed);
 #else
-  (void)masterFd;
+  (void)fd;
   return 0;
 #endif
 }

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "core/Bytes.h"
+#include "sim/PtyRate.h"
 #include "sim/Simulator.h"
 
 namespace varmex::sim {
-
-// The line rate the far side of a pseudo-terminal has set, read through its master; 0 when unknown.
-int ptyLineRate(int masterFd);
 
 // Serves a simulator on a new pseudo-terminal in raw mode: the tool opens devicePath() as its serial port.
 // Single-threaded: the owner calls step() in a loop; each step waits for input up to the given time, feeds

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/Bytes.h"
+#include "link/CommandNumbers.h"
 #include "sim/FrameReader.h"
 #include "sim/HeaterModel.h"
 #include "sim/Personality.h"
@@ -12,15 +13,6 @@ namespace varmex::sim {
 // Sender bytes of the unit's frames.
 constexpr uint8_t kStatusSender = 0x02;  // live values for the table and the charts
 constexpr uint8_t kAnswerSender = 0x04;  // answers to requests (settings and work time need this bit)
-
-// Commands the simulated unit understands (high byte 0 unless named).
-namespace Cmd {
-constexpr uint16_t LinkCheck = 0, Start = 1, WorkTime = 2, Stop = 3, Identity = 4, Version = 6, StatusRequest = 7,
-                   Settings = 8, Ventilate = 9, Unlock = 10, MemoryRead = 11, PrimePump = 12, Calibrate = 13,
-                   WaterPump = 14, Status = 15, FaultReport = 16, FuelPumpCode = 19, Statistics = 42, FaultRecord = 43;
-constexpr uint16_t MinVoltage = 0x0120, Hysteresis = 0x0121, MaxVoltage = 0x0122, Pressure = 0x0123;
-constexpr uint16_t ConfigMode = 0x0400, NominalVoltage = 0x0404;
-}  // namespace Cmd
 
 // A heater control unit on the far end of the serial line. Driven by calls: feed() takes what the tool wrote
 // and queues the answers; tick() advances time, runs the heater and queues the periodic status frames while

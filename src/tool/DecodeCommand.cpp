@@ -149,10 +149,10 @@ int decodeCommand(const Args& args) {
       return 2;
     }
   }
-  StandaloneAssembler assembler;
+  FrameAssembler assembler;
   Printer printer(std::cout);
-  assembler->feed(bytes, printer);
-  printer.finish(*assembler);
+  assembler.feed(bytes, printer);
+  printer.finish(assembler);
   return 0;
 }
 

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <vector>
 
-#include "shell/AppOptions.h"
+#include "app/AppOptions.h"
 
 using namespace varmex;
 

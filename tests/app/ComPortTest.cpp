@@ -8,7 +8,7 @@
 
 #include "app/PseudoTerminal.h"
 #include "link/ComPort.h"
-#include "link/PortSettingsDialog.h"
+#include "window/PortSettingsDialog.h"
 
 using namespace varmex;
 

@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
@@ -19,35 +21,20 @@
 #include <QToolButton>
 #include <functional>
 
+#include "app/WindowRig.h"
 #include "core/FakePort.h"
+#include "core/Log.h"
 #include "core/VirtualEventLoop.h"
 #include "i18n/Language.h"
+#include "i18n/TranslationTable.h"
 #include "link/FrameCodec.h"
-#include "shell/GridModel.h"
-#include "shell/MainWindow.h"
-#include "shell/NoticeBanner.h"
-#include "shell/Shell.h"
+#include "models/GridModel.h"
+#include "window/NoticeBanner.h"
+#include "window/RibbonGroup.h"
 
 using namespace varmex;
 
 namespace {
-
-// The fixed captions that follow the language, by translation row.
-// clang-format off
-const std::pair<const char*, int> kLanguageCaptions[] = {
-    {"RibbonGroup1", 19}, {"RibbonGroup2", 20}, {"RibbonGroup3", 21}, {"RibbonGroup4", 22}, {"RibbonGroup5", 23},
-    {"Action3", 57}, {"Action2", 58}, {"Action4", 59},
-    {"Action1", 61}, {"Action5", 62}, {"Action6", 63}, {"Action7", 60},
-    {"comboboxProfilesCaption", 3}, {"connection_btnSetup", 1}, {"connection_btnOpenClose", 2},
-    {"view_btnGraph", 4}, {"view_btnClear", 5},
-    {"RibbonGroup6", 299}, {"RibbonGroup6Item1", 298}, {"RibbonGroup6Item2", 300},
-    {"RibbonGroup7", 301}, {"RibbonGroup7Item1", 302}, {"RibbonGroup7Item2", 303},
-    {"RibbonGroup8", 304}, {"RibbonGroup8Item1", 302}, {"RibbonGroup8Item2", 303},
-    {"BtnReadGis", 305}, {"btnReadMin", 305}, {"BtnreadMax", 305}, {"BtnPressRead", 305},
-    {"BtnWriteGis", 306}, {"btnWriteMin", 306}, {"BtnWriteMax", 306}, {"BtnPressWrite", 306},
-    {"CheckBox1", 307},
-};
-// clang-format on
 
 // Captions that stay as they are in every language.
 const std::pair<const char*, const char*> kFixedCaptions[] = {
@@ -58,6 +45,11 @@ const std::pair<const char*, const char*> kFixedCaptions[] = {
     {"Action9", "&Russian"},
     {"Action16", "&German"},
     {"Action23", "&Japanese"},
+    {"Action17", "&Hungarian"},
+    {"Action18", "R&omanian"},
+    {"Action19", "&Finnish"},
+    {"Action21", "&Read"},
+    {"Action22", "&Write"},
     {"ConnectRx", "&Rx"},
     {"ConnectTx", "&Tx"},
 };
@@ -71,14 +63,21 @@ class MainWindowTest : public QObject {
   QTemporaryDir profiles_;
   FakePort* port_ = nullptr;
   VirtualEventLoop* loop_ = nullptr;
-  std::unique_ptr<TSDIAppForm> window_;
+  std::unique_ptr<test::WindowRig> rig_;
+  TSDIAppForm* window_ = nullptr;
 
   Core& core() { return window_->core(); }
+  View& view() { return core().view; }
   QStringList memoLines() { return window_->infoPanel()->toPlainText().split('\n'); }
   // Gives the window this outer size, frame included.
   void resizeFrame(int width, int height) {
     const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
     window_->resize(width - frame.width(), height - frame.height());
+  }
+
+  void closeWindow() {
+    window_ = nullptr;
+    rig_.reset();
   }
 
   // A window on a fake port and a virtual clock, started as the program starts it.
@@ -91,17 +90,17 @@ class MainWindowTest : public QObject {
     if (setup) setup(options, *port_);
     auto loop = std::make_unique<VirtualEventLoop>();
     loop_ = loop.get();
-    window_ = std::make_unique<TSDIAppForm>(options, std::move(port), std::move(loop));
+    rig_ = std::make_unique<test::WindowRig>(options, std::move(port), std::move(loop));
+    window_ = &rig_->window;
     window_->setWindowState(Qt::WindowNoState);
     window_->resize(1000, 800);
-    window_->show();
-    window_->start();
+    rig_->start();
   }
 
  private slots:
   void init() { openWindow(); }
   void cleanup() {
-    window_.reset();
+    closeWindow();
     for (const QString& name : QDir(profiles_.path()).entryList(QDir::Files)) QFile::remove(profiles_.filePath(name));
   }
 
@@ -155,22 +154,63 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->imageOf("ConnectTx"), 149);
   }
 
-  void languageRoundTripRestoresEveryCaption() {
-    const auto check = [&](int language) {
-      for (const auto& [name, row] : kLanguageCaptions)
-        QVERIFY2(window_->caption(name) == QString::fromStdString(translateIn(language, row)),
-                 qPrintable(QString("%1 in language %2: '%3'").arg(name).arg(language).arg(window_->caption(name))));
-      for (const auto& [name, text] : kFixedCaptions) QCOMPARE(window_->caption(name), QString(text));
-    };
-    check(0);
+  // The caption of every named control, action and ribbon group that shows one.
+  QMap<QString, QString> captions() const {
+    QMap<QString, QString> out;
+    for (QObject* o : window_->findChildren<QObject*>()) {
+      const QString name = o->objectName();
+      if (name.isEmpty() || name == "StatusBar" || name == "DemoBanner") continue;
+      if (qobject_cast<RibbonGroup*>(o->parent())) continue;  // a group's caption label: the group names it
+      const QString text = window_->caption(name);
+      if (!text.isEmpty()) out.insert(name, text);
+    }
+    return out;
+  }
+
+  // Every caption of the window comes from the translation table in the language shown, apart from the few
+  // that stay the same in every language, and a round trip through the languages restores each one.
+  void captionsComeFromTheTranslationTableInEachLanguage() {
+    QSet<QString> fixedNames;
+    for (const auto& [name, text] : kFixedCaptions) {
+      QCOMPARE(window_->caption(name), QString(text));
+      fixedNames.insert(name);
+    }
     for (const char* shown : {"Action8", "Action9", "Action16", "Action23"})
       QVERIFY(window_->action(shown)->isVisible());
     for (const char* hidden : {"Action17", "Action18", "Action19"}) QVERIFY(!window_->action(hidden)->isVisible());
-    window_->action("Action23")->trigger();
-    QCOMPARE(core().state.LangIndex, 6);
-    check(6);
-    window_->action("Action8")->trigger();
-    check(0);
+
+    const QMap<QString, QString> english = captions();
+    QVERIFY(english.size() > 30);
+    const struct {
+      const char* action;
+      int column;
+    } languages[] = {{"Action9", 1}, {"Action16", 2}, {"Action23", 6}, {"Action8", 0}};
+    for (const auto& language : languages) {
+      window_->action(language.action)->trigger();
+      QCOMPARE(core().state.shell.LangIndex, language.column);
+      QSet<QString> cells;
+      for (int row = 0; row < kTranslationRows; ++row)
+        cells.insert(QString::fromUtf8(TranslationTable[row][language.column]));
+      const QMap<QString, QString> shown = captions();
+      for (auto it = shown.begin(); it != shown.end(); ++it)
+        QVERIFY2(fixedNames.contains(it.key()) || cells.contains(it.value()),
+                 qPrintable(QString("%1 in column %2: '%3'").arg(it.key()).arg(language.column).arg(it.value())));
+      if (language.column == 1) QVERIFY(shown["RibbonGroup1"] != english["RibbonGroup1"]);
+    }
+    QCOMPARE(captions(), english);
+  }
+
+  // A limit answered beyond the spin edit's range shows clamped, and the Write button sends what is shown.
+  void writeButtonsSendTheValuesTheSpinEditsShow() {
+    port_->Open();
+    port_->receive(buildCommandFrame(0x04, 0x0120, {0x1B, 0x58, 0x00, 0x05}));  // 1/32: 7000, 5
+    loop_->processEvents();
+    QCOMPARE(window_->findChild<QSpinBox*>("RibbonSpinEdit3")->value(), 8000);
+    QCOMPARE(window_->findChild<QSpinBox*>("RibbonSpinEdit4")->value(), 10);
+    port_->writes.clear();
+    window_->findChild<QAbstractButton*>("btnWriteMin")->click();
+    QCOMPARE(port_->writes.size(), size_t(1));
+    QCOMPARE(toHex(port_->writes.back()), toHex(buildCommandFrame(0x03, 0x0120, {0x1F, 0x40, 0x00, 0x0A})));
   }
 
   void panelsArePlacedOnTheGridOfTheOuterSize() {
@@ -197,19 +237,19 @@ class MainWindowTest : public QObject {
 
   void clearKeepsTheHeadersAndLabels() {
     State& s = core().state;
-    s.StringGrid1.resize(2, 3);
-    s.StringGrid1.setCell(1, 0, "Stage");
-    s.StringGrid1.setCell(2, 0, "Voltage");
-    window_->liveTableReset();
+    s.grids.StringGrid1.resize(2, 3);
+    s.grids.StringGrid1.setCell(1, 0, "Stage");
+    s.grids.StringGrid1.setCell(2, 0, "Voltage");
+    view().liveTableReset();
     for (int r = 0; r < 3; ++r) {
-      s.StringGrid1.appendRow();
-      s.StringGrid1.setCell(2, s.StringGrid1.rowCount() - 1, "12.5");
-      window_->liveTableRowAppended();
+      s.grids.StringGrid1.appendRow();
+      s.grids.StringGrid1.setCell(2, s.grids.StringGrid1.rowCount() - 1, "12.5");
+      view().liveTableRowAppended();
     }
-    s.StringGrid2.setCell(1, 0, "00");
-    s.StringGrid2.setCell(0, 1, "00");
-    s.StringGrid2.setCell(1, 1, "7");
-    window_->memoryGridChanged();
+    s.grids.StringGrid2.setCell(1, 0, "00");
+    s.grids.StringGrid2.setCell(0, 1, "00");
+    s.grids.StringGrid2.setCell(1, 1, "7");
+    view().memoryGridChanged();
     addInfo(core(), "line");
     QAbstractItemModel* memory = window_->findChild<QTableView*>("StringGrid2")->model();
     QCOMPARE(memory->index(0, 0).data().toString(), QString("7"));
@@ -228,19 +268,19 @@ class MainWindowTest : public QObject {
 
   void liveRowsArriveAsInsertionsAndTheLastRowIsShown() {
     State& s = core().state;
-    s.StringGrid1.resize(2, 3);
-    window_->liveTableReset();
+    s.grids.StringGrid1.resize(2, 3);
+    view().liveTableReset();
     GridModel* model = window_->liveTableModel();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
     QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
     for (int r = 0; r < 200; ++r) {
-      s.StringGrid1.appendRow();
-      const int row = s.StringGrid1.rowCount() - 1;
-      window_->liveTableRowAppended();
-      s.StringGrid1.setCell(1, row, std::to_string(r));
-      window_->liveTableCellChanged(1, row);
-      window_->liveTableScrollToLast();
+      s.grids.StringGrid1.appendRow();
+      const int row = s.grids.StringGrid1.rowCount() - 1;
+      view().liveTableRowAppended();
+      s.grids.StringGrid1.setCell(1, row, std::to_string(r));
+      view().liveTableCellChanged(1, row);
+      view().liveTableScrollToLast();
     }
     QCOMPARE(resets.count(), 0);
     QCOMPARE(inserted.count(), 200);
@@ -256,8 +296,8 @@ class MainWindowTest : public QObject {
 
   void noticesWithoutATrayShowInTheWindow() {
     if (QSystemTrayIcon::isSystemTrayAvailable()) QSKIP("this desktop has a tray");
-    trayNotice(core(), NoticeKind::Warning, 39, "No connection", true);
-    trayNotice(core(), NoticeKind::Error, 38, "Port lost", false);
+    trayNotice(core(), NoticeKind::Warning, translateIn(0, 39), "No connection", true);
+    trayNotice(core(), NoticeKind::Error, translateIn(0, 38), "Port lost", false);
     const auto notices = window_->noticeBanner()->notices();
     QCOMPARE(notices.size(), size_t(2));
     QCOMPARE(notices[0].kind, NoticeKind::Warning);
@@ -271,20 +311,21 @@ class MainWindowTest : public QObject {
   void profileGroupsAreRebuiltFromTheState() {
     using Kind = RibbonItem::Kind;
     State& s = core().state;
-    s.profileGroups[0] = {{Kind::Placeholder, "", -1, "", -1, false},
-                          {Kind::Button, "Start", 141, "start the heater", 0, true},
-                          {Kind::Separator, "-", -1, "", -1, true},
-                          {Kind::FuelSplit, "FuelPump", 117, "", 1, true}};
-    s.profileGroups[1] = {{Kind::Placeholder, "", -1, "", -1, false}, {Kind::VoltageSplit, "", 71, "", 2, true}};
-    s.profileGroups[2] = {{Kind::Placeholder, "", -1, "", -1, false}, {Kind::Button, "---- ", 37, "", 3, true}};
-    s.fuelMenu = {{"Select fuel pump", 0, -1, true},
-                  {"-", 0, -1, false},
-                  {"4.0 ml ( x 125 )", 125, -1, false},
-                  {"-", 0, -1, false},
-                  {"x 100", 100, 0, false}};
-    s.voltageMenu = {{"", 0, -1, true}, {"-", 0, -1, false}, {"12 V", 12, -1, false}, {"24 V", 24, -1, false}};
-    s.fixedGroupsVisible = true;
-    window_->profileGroupsChanged();
+    s.surface.profileGroups[0] = {{Kind::Placeholder, "", -1, "", -1, false},
+                                  {Kind::Button, "Start", 141, "start the heater", 0, true},
+                                  {Kind::Separator, "-", -1, "", -1, true},
+                                  {Kind::FuelSplit, "FuelPump", 117, "", 1, true}};
+    s.surface.profileGroups[1] = {{Kind::Placeholder, "", -1, "", -1, false},
+                                  {Kind::VoltageSplit, "", 71, "", 2, true}};
+    s.surface.profileGroups[2] = {{Kind::Placeholder, "", -1, "", -1, false}, {Kind::Button, "---- ", 37, "", 3, true}};
+    s.surface.fuelMenu = {{"Select fuel pump", 0, -1, true},
+                          {"-", 0, -1, false},
+                          {"4.0 ml ( x 125 )", 125, -1, false},
+                          {"-", 0, -1, false},
+                          {"x 100", 100, 0, false}};
+    s.surface.voltageMenu = {{"", 0, -1, true}, {"-", 0, -1, false}, {"12 V", 12, -1, false}, {"24 V", 24, -1, false}};
+    s.surface.fixedGroupsVisible = true;
+    view().profileGroupsChanged();
 
     const auto& diagnostics = window_->profileItems(0);
     QCOMPARE(diagnostics.size(), size_t(4));
@@ -304,10 +345,10 @@ class MainWindowTest : public QObject {
     QVERIFY(!options[0]->isEnabled());
     QCOMPARE(options[2]->property("image").toInt(), -1);
     QCOMPARE(options[4]->property("image").toInt(), 0);
-    s.fuelMenu[2].image = 0;
-    s.fuelMenu[4].image = -1;
-    s.fuelPumpHint = "125";
-    window_->menuMarksChanged();
+    s.surface.fuelMenu[2].image = 0;
+    s.surface.fuelMenu[4].image = -1;
+    s.surface.fuelPumpHint = "125";
+    view().menuMarksChanged();
     QCOMPARE(options[2]->property("image").toInt(), 0);
     QCOMPARE(options[4]->property("image").toInt(), -1);
     QCOMPARE(fuel->toolTip(), QString("125"));
@@ -317,16 +358,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(voltage->text(), QString());  // an empty cell stays an empty caption
     QCOMPARE(voltage->menu()->actions()[0]->text(), QString());
 
-    s.malfunctionsCaption = "12  ";
-    s.malfunctionsHint = "Overheat";
-    window_->faultCaptionChanged();
+    s.surface.malfunctionsCaption = "12  ";
+    s.surface.malfunctionsHint = "Overheat";
+    view().faultCaptionChanged();
     QCOMPARE(qobject_cast<QToolButton*>(window_->profileItems(2)[1])->text(), QString("12  "));
     QCOMPARE(window_->findChild<QWidget*>("RibbonGroup5")->toolTip(), QString("Overheat"));
 
     for (int g = 6; g <= 9; ++g) QVERIFY(window_->findChild<QWidget*>(QString("RibbonGroup%1").arg(g))->isVisible());
-    s.profileGroups = {};
-    s.fixedGroupsVisible = false;
-    window_->profileGroupsChanged();
+    s.surface.profileGroups = {};
+    s.surface.fixedGroupsVisible = false;
+    view().profileGroupsChanged();
     QVERIFY(window_->profileItems(0).empty());
     QVERIFY(window_->findChild<QWidget*>("RibbonGroup6")->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -352,7 +393,7 @@ class MainWindowTest : public QObject {
     // German leaves rows 35, 79 and 309 empty: the captions show empty, with no fallback.
     for (const Case& c : {Case{"Action8", 0}, Case{"Action16", 2}, Case{"Action8", 0}}) {
       window_->action(c.action)->trigger();
-      QCOMPARE(core().state.LangIndex, c.language);
+      QCOMPARE(core().state.shell.LangIndex, c.language);
       QVERIFY(voltageButton() && voltageButton()->menu());
       QCOMPARE(voltageButton()->text(), QString::fromStdString(translateIn(c.language, 79)));
       QCOMPARE(voltageButton()->menu()->actions().at(0)->text(), QString::fromStdString(translateIn(c.language, 35)));
@@ -389,11 +430,11 @@ class MainWindowTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(
         "\v492\t92\t31\t(a1*256+a2)/10\t\t\n"  // Voltage, V
-        "\v480\t80\t\ta3,261,263\t\t\n"       // Stage as text rows
+        "\v480\t80\t\ta3,261,263\t\t\n"        // Stage as text rows
         "\v482\t82\t27\ta3\t\t\n"              // the X axis of the chart: marked in the header
-        "\v815\t6\t\t\t"                        // a new panel line
-        "\v815\t4\t98\t\t"                      // then "Start" on it
-        "\v815\t1\t\t\t");                      // a new table row
+        "\v815\t6\t\t\t"                       // a new panel line
+        "\v815\t4\t98\t\t"                     // then "Start" on it
+        "\v815\t1\t\t\t");                     // a new table row
     file.close();
     window_->action("Action8")->trigger();
     auto* combo = window_->findChild<QComboBox*>("comboboxProfiles");
@@ -439,19 +480,19 @@ class MainWindowTest : public QObject {
 
   void startOptionsOpenThePortAndChooseTheProfile() {
     writeProfile("Test");
-    window_.reset();
+    closeWindow();
     openWindow([](AppOptions& options, FakePort&) {
       options.port = "/dev/ttyUSB7";
       options.profile = "Test";
       options.language = 2;
     });
-    QCOMPARE(core().state.LangIndex, 2);
+    QCOMPARE(core().state.shell.LangIndex, 2);
     QCOMPARE(port_->portName(), std::string("/dev/ttyUSB7"));
     QVERIFY(port_->Connected());
     QCOMPARE(window_->findChild<QComboBox*>("comboboxProfiles")->currentText(), QString("Test"));
     QVERIFY(window_->infoPanel()->toPlainText().contains(QString::fromStdString(translateIn(2, 6)) + "Test"));
 
-    window_.reset();
+    closeWindow();
     openWindow([](AppOptions& options, FakePort& port) {
       options.port = "/dev/ttyUSB7";
       port.failOpen = true;
@@ -462,19 +503,19 @@ class MainWindowTest : public QObject {
 
   void spinEditsFollowTheStateAndWriteItBack() {
     State& s = core().state;
-    s.spinEdit[2] = 12000;
-    s.spinMin[2] = 8000;
-    s.spinMax[2] = 24500;
-    s.CheckBox1 = false;
-    window_->controlValuesChanged();
+    s.surface.spinEdit[2] = 12000;
+    s.surface.spinMin[2] = 8000;
+    s.surface.spinMax[2] = 24500;
+    s.surface.CheckBox1 = false;
+    view().controlValuesChanged();
     auto* spin = window_->findChild<QSpinBox*>("RibbonSpinEdit3");
     QCOMPARE(spin->value(), 12000);
     QCOMPARE(spin->singleStep(), 100);
     QCOMPARE(window_->findChild<QAbstractButton*>("CheckBox1")->isChecked(), false);
     spin->stepUp();
-    QCOMPARE(s.spinEdit[2], 12100);
+    QCOMPARE(s.surface.spinEdit[2], 12100);
     window_->findChild<QAbstractButton*>("CheckBox1")->click();
-    QVERIFY(s.CheckBox1);
+    QVERIFY(s.surface.CheckBox1);
   }
 };
 

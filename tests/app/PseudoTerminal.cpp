@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "app/PtyRate.h"
+#include "sim/PtyRate.h"
 
 PseudoTerminal::PseudoTerminal() {
   int slave = -1;
@@ -48,7 +48,7 @@ PseudoTerminal::Line PseudoTerminal::line() const {
   termios t = {};
   if (::tcgetattr(master_, &t) != 0) throw std::runtime_error("tcgetattr on the pseudo-terminal failed");
   Line line;
-  line.rate = ptyOutputRate(master_);
+  line.rate = varmex::sim::ptyLineRate(master_);
   line.stopBits = (t.c_cflag & CSTOPB) ? 2 : 1;
   line.hardwareFlow = t.c_cflag & CRTSCTS;
   line.softwareFlow = (t.c_iflag & IXON) && (t.c_iflag & IXOFF);

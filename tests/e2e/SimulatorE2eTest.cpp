@@ -12,11 +12,12 @@
 #include <memory>
 
 #include "SimProcess.h"
+#include "app/WindowRig.h"
+#include "control/Commands.h"
 #include "i18n/Language.h"
 #include "link/LinkControl.h"
+#include "models/GridModel.h"
 #include "profiles/ProfileLoader.h"
-#include "shell/GridModel.h"
-#include "shell/MainWindow.h"
 
 using namespace varmex;
 
@@ -44,7 +45,14 @@ class SimulatorE2eTest : public QObject {
  private:
   QTemporaryDir dir_;
   SimProcess sim_;
-  std::unique_ptr<TSDIAppForm> window_;
+  std::unique_ptr<test::WindowRig> rig_;
+  TSDIAppForm* window_ = nullptr;
+
+  void startWindow(const AppOptions& options) {
+    rig_ = std::make_unique<test::WindowRig>(options);
+    window_ = &rig_->window;
+    rig_->start();
+  }
 
   QString link() const { return dir_.filePath("heater"); }
   State& state() { return window_->core().state; }
@@ -55,9 +63,10 @@ class SimulatorE2eTest : public QObject {
   // The text in the last live-table row of the column named by `nameRow`.
   QString lastRow(int nameRow) {
     const State& s = state();
-    for (size_t i = 0; i < s.ColumnIds.size(); ++i)
-      if (s.ColumnIds[i] == nameRow)
-        return QString::fromStdString(s.StringGrid1.cell(static_cast<int>(i) + 1, s.StringGrid1.rowCount() - 1));
+    for (size_t i = 0; i < s.profile.columns.size(); ++i)
+      if (s.profile.columns[i].id == nameRow)
+        return QString::fromStdString(
+            s.grids.StringGrid1.cell(static_cast<int>(i) + 1, s.grids.StringGrid1.rowCount() - 1));
     return {};
   }
   double lastValue(int nameRow) { return lastRow(nameRow).replace(',', '.').toDouble(); }
@@ -69,9 +78,7 @@ class SimulatorE2eTest : public QObject {
     options.language = 0;
     options.port = link().toStdString();
     options.profile = profile;
-    window_ = std::make_unique<TSDIAppForm>(options);
-    window_->show();
-    window_->start();
+    startWindow(options);
   }
 
   QToolButton* profileButton(int group, const QString& caption) {
@@ -83,7 +90,8 @@ class SimulatorE2eTest : public QObject {
  private slots:
   void init() { QVERIFY(dir_.isValid()); }
   void cleanup() {
-    window_.reset();
+    window_ = nullptr;
+    rig_.reset();
     sim_.stop();
   }
 
@@ -188,18 +196,16 @@ class SimulatorE2eTest : public QObject {
     options.language = 0;
     options.demo = true;
     options.personality = "vario";
-    window_ = std::make_unique<TSDIAppForm>(options);
-    window_->show();
-    window_->start();
+    startWindow(options);
     auto* banner = window_->findChild<QLabel*>("DemoBanner");
     QVERIFY(banner);
     QCOMPARE(banner->text(), QString("Simulated heater: vario"));
-    QCOMPARE(QString::fromStdString(state().ProfileName), QString("Boreas-21"));
+    QCOMPARE(QString::fromStdString(state().selection.ProfileName), QString("Boreas-21"));
     QCOMPARE(linesWith(tr(8)), 1);
     QVERIFY(memoLines().filter(tr(8)).first().endsWith("21.0.3.1"));
     QVERIFY(QTest::qWaitFor([&] { return window_->liveTableModel()->rowCount() >= 3; }, kWaitMs));
     // The unit answers the periodic variable read: the tool knows it speaks variable frames.
-    QVERIFY(QTest::qWaitFor([&] { return state().IntegralMode; }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return state().link.IntegralMode; }, kWaitMs));
   }
 };
 

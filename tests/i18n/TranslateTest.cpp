@@ -20,21 +20,21 @@ TEST(Translate, RowsAndColumnsOutsideTheTableGiveEmptyText) {
 
 TEST(Translate, SpareColumnIsEmptyForEveryRow) {
   State state;
-  state.LangIndex = 7;
+  state.shell.LangIndex = 7;
   for (int row = 0; row < kTranslationRows; ++row) EXPECT_EQ(translate(state, row), "") << "row " << row;
 }
 
 TEST(Translate, FollowsTheCurrentLanguageWithoutFallback) {
   State state;
   EXPECT_EQ(translate(state, 6), "Profile: ");
-  state.LangIndex = 1;
+  state.shell.LangIndex = 1;
   EXPECT_EQ(translate(state, 6), "Выбран профиль: ");
   // German has no voltage caption nor nominal voltage entry: they stay empty, not English.
-  state.LangIndex = 2;
+  state.shell.LangIndex = 2;
   EXPECT_EQ(translate(state, 79), "");
   EXPECT_EQ(translate(state, 35), "");
   EXPECT_EQ(translate(state, 92), translateIn(2, 92));
   EXPECT_NE(translate(state, 92), translateIn(0, 92));
-  state.LangIndex = 3;
+  state.shell.LangIndex = 3;
   EXPECT_EQ(translate(state, 2), "");
 }

@@ -12,9 +12,9 @@ TEST_F(FixedAnswers, HysteresisAnswerSetsSpinEditsAndTriesNoHandler) {
   const Bytes frame = buildCommandFrame(0x04, 0x0121, {2, 5});
   ASSERT_EQ(Bytes(frame.begin(), frame.begin() + 7), (Bytes{0xAA, 0x04, 0x02, 0x01, 0x21, 0x02, 0x05}));
   interpret(frame);
-  EXPECT_EQ(s.spinEdit[0], 2);
-  EXPECT_EQ(s.spinEdit[1], 5);
-  EXPECT_TRUE(s.Memo2.empty());
+  EXPECT_EQ(s.surface.spinEdit[0], 2);
+  EXPECT_EQ(s.surface.spinEdit[1], 5);
+  EXPECT_TRUE(s.shell.Memo2.empty());
   EXPECT_EQ(view.count("controls"), 1);
 }
 
@@ -29,7 +29,11 @@ TEST_F(FixedAnswers, ControlAnswersFillTheirSpinEditsAndCheckBox) {
   const Case cases[] = {
       {0x0121, {2}, start, true},     // hysteresis needs two bytes
       {0x0021, {2, 5}, start, true},  // high byte 0: not a fixed answer
-      {0x0120, {0x25, 0x1C, 0x3A, 0x98}, {3, 4, 9500, 15000, 16000, 20}, true},
+      {0x0120, {0x25, 0x1C, 0x00, 0x64}, {3, 4, 9500, 100, 16000, 20}, true},
+      // Values beyond a spin edit's range are kept within it, as the edit shows them.
+      {0x0120, {0x25, 0x1C, 0x3A, 0x98}, {3, 4, 9500, 300, 16000, 20}, true},
+      {0x0120, {0x1B, 0x58, 0x00, 0x05}, {3, 4, 8000, 10, 16000, 20}, true},
+      {0x0121, {9, 0}, {3, 2, 9500, 20, 16000, 20}, true},
       {0x0120, {0x2E, 0xE0}, {3, 4, 12000, 20, 16000, 20}, true},  // the second limit is not carried
       {0x0122, {0x4E, 0x20, 0x00, 0x05}, {3, 4, 9500, 20, 20000, 5}, true},
       {0x0123, {1}, start, true},
@@ -39,11 +43,11 @@ TEST_F(FixedAnswers, ControlAnswersFillTheirSpinEditsAndCheckBox) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << std::hex << c.command << " " << toHex(c.payload));
-    s.spinEdit = start;
-    s.CheckBox1 = true;
+    s.surface.spinEdit = start;
+    s.surface.CheckBox1 = true;
     interpret(0x04, c.command, c.payload);
-    EXPECT_EQ(s.spinEdit, c.spin);
-    EXPECT_EQ(s.CheckBox1, c.checkBox);
+    EXPECT_EQ(s.surface.spinEdit, c.spin);
+    EXPECT_EQ(s.surface.CheckBox1, c.checkBox);
   }
 }
 
@@ -66,58 +70,58 @@ TEST_F(FixedAnswers, NominalVoltageIsLoggedAndEveryCommand4AnswerIsTheIdentity) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(toHex(c.payload));
-    s.NominalVoltage = 0;
-    s.IdentityBytes = {7, 7, 7, 7, 7};
-    s.Memo2.clear();
+    s.device.NominalVoltage = 0;
+    s.device.IdentityBytes = {7, 7, 7, 7, 7};
+    s.shell.Memo2.clear();
     interpret(0x04, c.command, c.payload);
-    EXPECT_EQ(s.NominalVoltage, c.nominal);
-    EXPECT_EQ(s.Memo2, c.log);
-    EXPECT_EQ(s.IdentityBytes, c.identity);
+    EXPECT_EQ(s.device.NominalVoltage, c.nominal);
+    EXPECT_EQ(s.shell.Memo2, c.log);
+    EXPECT_EQ(s.device.IdentityBytes, c.identity);
   }
 }
 
 TEST_F(FixedAnswers, MemoryReadPlacesBytesAtTheirAddressAndInTheGrid) {
   interpret(0x04, 0x000B, {0, 16, 7, 9});
-  ASSERT_EQ(s.MemoryImage.size(), 18u);
-  EXPECT_EQ(s.MemoryImage[16], 7);
-  EXPECT_EQ(s.MemoryImage[17], 9);
-  EXPECT_EQ(s.StringGrid2.cell(1, 2), "7");
-  EXPECT_EQ(s.StringGrid2.cell(2, 2), "9");
+  ASSERT_EQ(s.device.MemoryImage.size(), 18u);
+  EXPECT_EQ(s.device.MemoryImage[16], 7);
+  EXPECT_EQ(s.device.MemoryImage[17], 9);
+  EXPECT_EQ(s.grids.StringGrid2.cell(1, 2), "7");
+  EXPECT_EQ(s.grids.StringGrid2.cell(2, 2), "9");
   EXPECT_EQ(view.count("memory"), 1);
 
   // A later read below the end shortens the image; one beyond it leaves zeros in the gap.
   interpret(0x04, 0x010B, {0, 2, 1, 2});
-  EXPECT_EQ(s.MemoryImage, (Bytes{0, 0, 1, 2}));
+  EXPECT_EQ(s.device.MemoryImage, (Bytes{0, 0, 1, 2}));
   interpret(0x04, 0x000B, {0, 6, 0xFE});
-  EXPECT_EQ(s.MemoryImage, (Bytes{0, 0, 1, 2, 0, 0, 0xFE}));
+  EXPECT_EQ(s.device.MemoryImage, (Bytes{0, 0, 1, 2, 0, 0, 0xFE}));
 }
 
 TEST_F(FixedAnswers, MemoryReadWithoutAnAddressOrFarAwayIsSafe) {
-  s.MemoryImage = {1, 2, 3};
+  s.device.MemoryImage = {1, 2, 3};
   interpret(0x04, 0x000B, {0});
   interpret(0x04, 0x000B, {});
-  EXPECT_EQ(s.MemoryImage, (Bytes{1, 2, 3}));
+  EXPECT_EQ(s.device.MemoryImage, (Bytes{1, 2, 3}));
   EXPECT_EQ(view.count("memory"), 0);
 
   Bytes payload{0xFF, 0xFF};
   payload.resize(255, 0x5A);
   interpret(0x04, 0x000B, payload);
-  ASSERT_EQ(s.MemoryImage.size(), 0xFFFFu + 253);
-  EXPECT_EQ(s.MemoryImage.back(), 0x5A);
-  EXPECT_EQ(s.StringGrid2.rowCount(), 21);  // cells beyond the grid are not made
+  ASSERT_EQ(s.device.MemoryImage.size(), 0xFFFFu + 253);
+  EXPECT_EQ(s.device.MemoryImage.back(), 0x5A);
+  EXPECT_EQ(s.grids.StringGrid2.rowCount(), 21);  // cells beyond the grid are not made
 }
 
 TEST_F(FixedAnswers, BlackBoxAnswersBuildAFrameLikeImage) {
-  s.MemoryImage = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+  s.device.MemoryImage = {9, 8, 7, 6, 5, 4, 3, 2, 1};
   interpret(0x04, 0x002A, {3, 10, 11});
-  EXPECT_EQ(s.MemoryImage, (Bytes{9, 8, 0xAA, 42, 10, 11}));
+  EXPECT_EQ(s.device.MemoryImage, (Bytes{9, 8, 0xAA, 42, 10, 11}));
   interpret(0x04, 0x002B, {3});
-  EXPECT_EQ(s.MemoryImage, (Bytes{9, 8, 0xAA, 43}));
+  EXPECT_EQ(s.device.MemoryImage, (Bytes{9, 8, 0xAA, 43}));
   interpret(0x04, 0x002B, {2, 10, 11});  // not a black-box record
-  EXPECT_EQ(s.MemoryImage, (Bytes{9, 8, 0xAA, 43}));
-  s.MemoryImage.clear();
+  EXPECT_EQ(s.device.MemoryImage, (Bytes{9, 8, 0xAA, 43}));
+  s.device.MemoryImage.clear();
   interpret(0x04, 0x012A, {3, 5});
-  EXPECT_EQ(s.MemoryImage, (Bytes{0, 0, 0xAA, 42, 5}));
+  EXPECT_EQ(s.device.MemoryImage, (Bytes{0, 0, 0xAA, 42, 5}));
 }
 
 TEST_F(FixedAnswers, AwaitedVersionAnswerSetsTheVersionAndLimitsAndGoesNoFurther) {
@@ -132,29 +136,29 @@ TEST_F(FixedAnswers, AwaitedVersionAnswerSetsTheVersionAndLimitsAndGoesNoFurther
       {{0, 10}, {10, 0, 0, 0}},  // short: missing bytes count as 0
   };
   addHandler({6}, 6);
-  s.SettingCommands = {"6"};
+  settingCommands({"6"});
   for (const auto& c : cases) {
     SCOPED_TRACE(toHex(c.payload));
-    s.VersionRequestActive = true;
-    s.DeviceVersion.clear();
-    s.spinMin = {};
-    s.spinMax = {};
+    s.selection.VersionRequestActive = true;
+    s.device.DeviceVersion.clear();
+    s.surface.spinMin = {};
+    s.surface.spinMax = {};
     interpret(0x04, 0x0006, c.payload);
-    EXPECT_EQ(s.DeviceVersion, c.version);
-    EXPECT_EQ(s.spinMin[2], 8000);
-    EXPECT_EQ(s.spinMax[2], 24500);
-    EXPECT_EQ(s.spinMin[4], 13000);
-    EXPECT_EQ(s.spinMax[4], 31000);
-    EXPECT_TRUE(s.Memo2.empty());
-    EXPECT_TRUE(s.SettingsAnswer.empty());
+    EXPECT_EQ(s.device.DeviceVersion, c.version);
+    EXPECT_EQ(s.surface.spinMin[2], 8000);
+    EXPECT_EQ(s.surface.spinMax[2], 24500);
+    EXPECT_EQ(s.surface.spinMin[4], 13000);
+    EXPECT_EQ(s.surface.spinMax[4], 31000);
+    EXPECT_TRUE(s.shell.Memo2.empty());
+    EXPECT_TRUE(s.device.SettingsAnswer.empty());
   }
 }
 
 TEST_F(FixedAnswers, VersionAnswerNotAwaitedGoesToTheHandlers) {
   addHandler({6}, 6);
   interpret(0x04, 0x0006, {0, 6, 0x83, 2});
-  EXPECT_TRUE(s.DeviceVersion.empty());
-  EXPECT_EQ(s.Memo2, std::vector<std::string>{""});
+  EXPECT_TRUE(s.device.DeviceVersion.empty());
+  EXPECT_EQ(s.shell.Memo2, std::vector<std::string>{""});
 }
 
 TEST_F(FixedAnswers, WorkTimeAnswerOnVersion6And10Products) {
@@ -172,54 +176,53 @@ TEST_F(FixedAnswers, WorkTimeAnswerOnVersion6And10Products) {
       {6, 0x02, {0x00, 0x5A}, 1, "before"},  // not from the unit's settings side
       {6, 0x04, {0x5A}, 1, "before"},
   };
-  s.SettingCommands = {"5"};
+  settingCommands({"5"});
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.product << " " << toHex(c.payload));
-    s.DeviceVersion = {c.product, 0, 0, 0};
-    s.WorkTime = 1;
-    s.WorkTimeText = "before";
-    s.settingsEdits = {"before", "other"};
+    s.device.DeviceVersion = {c.product, 0, 0, 0};
+    s.device.WorkTime = 1;
+    s.device.WorkTimeText = "before";
+    s.settings.settingsEdits = {"before", "other"};
     interpret(c.sender, 0x0002, c.payload);
-    EXPECT_EQ(s.WorkTime, c.workTime);
-    EXPECT_EQ(s.WorkTimeText, c.text);
-    EXPECT_EQ(s.settingsEdits, (std::vector<std::string>{c.text, "other"}));
+    EXPECT_EQ(s.device.WorkTime, c.workTime);
+    EXPECT_EQ(s.device.WorkTimeText, c.text);
+    EXPECT_EQ(s.settings.settingsEdits, (std::vector<std::string>{c.text, "other"}));
   }
 }
 
 TEST_F(FixedAnswers, WorkTimeNeedsAProfileWithSettingsAndKeepsTheTextWithoutAPage) {
-  s.DeviceVersion = {6, 0, 0, 0};
+  s.device.DeviceVersion = {6, 0, 0, 0};
   interpret(0x04, 0x0002, {0xFF, 0xFF});
-  EXPECT_EQ(s.WorkTimeText, "40");
-  s.SettingCommands = {"5"};
+  EXPECT_EQ(s.device.WorkTimeText, "40");
+  settingCommands({"5"});
   interpret(0x04, 0x0002, {0xFF, 0xFF});
-  EXPECT_EQ(s.WorkTimeText, translate(s, 67));
-  EXPECT_EQ(view.count("work time"), 0);
+  EXPECT_EQ(s.device.WorkTimeText, translate(s, 67));
 }
 
 TEST_F(FixedAnswers, SettingsAnswerIsStoredWholeAndItsPayloadAppended) {
-  s.SettingCommands = {"5", "9"};
+  settingCommands({"5", "9"});
   const Bytes first = buildCommandFrame(0x04, 0x0005, {1, 2, 3});
   interpret(first);
-  EXPECT_EQ(s.SettingsAnswer, first);
-  EXPECT_EQ(s.SettingsBytes, (Bytes{1, 2, 3}));
-  EXPECT_TRUE(s.FirstSettingIsWord);
+  EXPECT_EQ(s.device.SettingsAnswer, first);
+  EXPECT_EQ(s.device.SettingsBytes, (Bytes{1, 2, 3}));
+  EXPECT_TRUE(s.device.FirstSettingIsWord);
 
-  s.DeviceVersion = {10, 1, 0, 0};
+  s.device.DeviceVersion = {10, 1, 0, 0};
   interpret(0x04, 0x0005, {4});
-  EXPECT_EQ(s.SettingsBytes, (Bytes{1, 2, 3, 4}));
-  EXPECT_FALSE(s.FirstSettingIsWord);
+  EXPECT_EQ(s.device.SettingsBytes, (Bytes{1, 2, 3, 4}));
+  EXPECT_FALSE(s.device.FirstSettingIsWord);
 
   interpret(0x02, 0x0005, {7});  // not from the settings side
   interpret(0x04, 0x0105, {7});  // high byte 1
   interpret(0x04, 0x0009, {7});  // only the first setting's command counts
-  EXPECT_EQ(s.SettingsBytes, (Bytes{1, 2, 3, 4}));
+  EXPECT_EQ(s.device.SettingsBytes, (Bytes{1, 2, 3, 4}));
 }
 
 TEST_F(FixedAnswers, ASettingsCommandThatIsNoNumberEndsTheFrameBeforeTheHandlers) {
-  s.SettingCommands = {"5x"};
+  settingCommands({"5x"});
   addHandler({9}, 6);
   interpret(0x04, 0x0009, {});
-  EXPECT_TRUE(s.Memo2.empty());
+  EXPECT_TRUE(s.shell.Memo2.empty());
 }
 
 }  // namespace

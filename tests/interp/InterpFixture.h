@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
+#include "control/Program.h"
 #include "core/FakePort.h"
 #include "core/VirtualEventLoop.h"
 #include "i18n/Language.h"
@@ -29,7 +29,6 @@ struct RecordingView : View {
   void faultCaptionChanged() override { notices.push_back("fault"); }
   void chartPointAdded(int series) override { notices.push_back("point " + std::to_string(series)); }
   void statusTextChanged() override { notices.push_back("status"); }
-  void settingsFirstEditChanged() override { notices.push_back("work time"); }
   int count(const std::string& notice) const {
     return static_cast<int>(std::count(notices.begin(), notices.end(), notice));
   }
@@ -40,14 +39,15 @@ struct InterpFixture : ::testing::Test {
   FakePort port;
   VirtualEventLoop loop;
   RecordingView view;
-  Core core{port, loop, view, "/nonexistent"};
+  Program program{port, loop, view, "/nonexistent"};
+  Core& core = program.core;
   State& s = core.state;
 
   static constexpr uint8_t kStatus = 0x04 | 0x02;  // a unit's answer that carries live values
 
   void interpret(const Bytes& frame) {
     TNewThread thread{frame};
-    thread.Execute(core);
+    thread.Execute(core, program.MathParser);
   }
   void interpret(uint8_t sender, uint16_t command, const Bytes& payload) {
     interpret(buildCommandFrame(sender, command, payload));
@@ -55,21 +55,21 @@ struct InterpFixture : ::testing::Test {
 
   // A live-table column, as the profile loader makes it (grid column count follows).
   void addColumn(int32_t id, const std::string& formula, const std::string& unit = "") {
-    s.ColumnIds.push_back(id);
-    s.ColumnNames.push_back(translate(s, id));
-    s.ColumnUnits.push_back(unit);
-    s.ColumnFormulas.push_back(formula);
-    s.ColumnPlotted.push_back(false);
-    s.StringGrid1.setColCount(static_cast<int>(s.ColumnFormulas.size()) + 1);
+    s.profile.columns.push_back({id, translate(s, id), unit, formula});
+    s.grids.StringGrid1.setColCount(static_cast<int>(s.profile.columns.size()) + 1);
   }
   void addHandler(std::vector<int32_t> pattern, int32_t action, const std::string& argument = "",
                   int32_t sequence = -1) {
-    s.HandlerPatterns.push_back(std::move(pattern));
-    s.HandlerActions.push_back(action);
-    s.HandlerArguments.push_back(argument);
-    s.HandlerSequences.push_back(sequence);
+    s.profile.handlers.push_back({std::move(pattern), action, argument, sequence});
   }
-  const std::string& lastRowCell(int col) const { return s.StringGrid1.cell(col, s.StringGrid1.rowCount() - 1); }
+  // The profile's settings, one per command (only the commands matter to the interpreter).
+  void settingCommands(const std::vector<std::string>& commands) {
+    s.profile.settings.clear();
+    for (const auto& c : commands) s.profile.settings.push_back({.command = c});
+  }
+  const std::string& lastRowCell(int col) const {
+    return s.grids.StringGrid1.cell(col, s.grids.StringGrid1.rowCount() - 1);
+  }
 };
 
 }  // namespace varmex::test

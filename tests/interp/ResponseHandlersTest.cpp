@@ -37,8 +37,7 @@ TEST_F(Handlers, ColumnsShowRoundedValuesWithTheirSignFixed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula + " over " + toHex(c.payload));
-    s.ColumnIds.clear(), s.ColumnNames.clear(), s.ColumnUnits.clear(), s.ColumnFormulas.clear();
-    s.ColumnPlotted.clear();
+    s.profile.columns.clear();
     addColumn(c.id, c.formula);
     status(c.payload);
     EXPECT_EQ(lastRowCell(1), c.shown);
@@ -48,9 +47,9 @@ TEST_F(Handlers, ColumnsShowRoundedValuesWithTheirSignFixed) {
 TEST_F(Handlers, ActionOneAppendsARowFillsItAndScrollsOnce) {
   addColumn(92, "a1");
   addColumn(92, "a2/2");
-  const int rows = s.StringGrid1.rowCount();
+  const int rows = s.grids.StringGrid1.rowCount();
   status({4, 5});
-  ASSERT_EQ(s.StringGrid1.rowCount(), rows + 1);
+  ASSERT_EQ(s.grids.StringGrid1.rowCount(), rows + 1);
   EXPECT_EQ(lastRowCell(1), "4");
   EXPECT_EQ(lastRowCell(2), "2.5");
   EXPECT_EQ(view.notices, (std::vector<std::string>{"row", "cell 1," + std::to_string(rows),
@@ -58,7 +57,7 @@ TEST_F(Handlers, ActionOneAppendsARowFillsItAndScrollsOnce) {
 }
 
 TEST_F(Handlers, ValuesUseTheLocaleDecimalSeparator) {
-  s.decimalSeparator = ',';
+  s.shell.decimalSeparator = ',';
   addColumn(92, "a1/4");
   status({10});
   EXPECT_EQ(lastRowCell(1), "2,5");
@@ -66,21 +65,21 @@ TEST_F(Handlers, ValuesUseTheLocaleDecimalSeparator) {
 
 TEST_F(Handlers, ColumnsAreFilledOnlyFromFramesThatCarryLiveValues) {
   addColumn(92, "a1");
-  const int rows = s.StringGrid1.rowCount();
+  const int rows = s.grids.StringGrid1.rowCount();
   interpret(0x04, kStatusCommand, {4});  // sender bit 1 clear
-  EXPECT_EQ(s.StringGrid1.rowCount(), rows);
+  EXPECT_EQ(s.grids.StringGrid1.rowCount(), rows);
   EXPECT_TRUE(view.notices.empty());
 }
 
 TEST_F(Handlers, OneModelHidesItsSixthColumnAt024) {
   for (int i = 0; i < 6; ++i) addColumn(92, "a1/100");
-  s.ProfileName = "ZEPHAR-2D";
+  s.selection.ProfileName = "ZEPHAR-2D";
   status({24});
   EXPECT_EQ(lastRowCell(5), "0.24");
   EXPECT_EQ(lastRowCell(6), "0");
   status({25});
   EXPECT_EQ(lastRowCell(6), "0.25");
-  s.ProfileName = "ZEPHAR-2DX";
+  s.selection.ProfileName = "ZEPHAR-2DX";
   status({24});
   EXPECT_EQ(lastRowCell(6), "0.24");
 }
@@ -92,7 +91,7 @@ TEST_F(Handlers, TextRowColumnsPickTheirItemAndFallBackToTheFirst) {
     SCOPED_TRACE(int(byte));
     status({byte});
     EXPECT_EQ(lastRowCell(1), translate(s, row));
-    EXPECT_EQ(s.statusText, translate(s, row));  // the status bar shows the first column
+    EXPECT_EQ(s.shell.statusText, translate(s, row));  // the status bar shows the first column
   }
 }
 
@@ -103,7 +102,7 @@ TEST_F(Handlers, TextRowBeforeTheListEndsTheFrame) {
   status({0});  // item -1
   EXPECT_EQ(lastRowCell(1), "");
   EXPECT_EQ(lastRowCell(2), "");
-  EXPECT_TRUE(s.Memo2.empty());
+  EXPECT_TRUE(s.shell.Memo2.empty());
   EXPECT_EQ(view.count("row"), 1);
 }
 
@@ -111,26 +110,27 @@ TEST_F(Handlers, PlottedColumnsFeedTheParameterListAndTheChart) {
   addColumn(92, "a1", "31");
   addColumn(92, "a2");
   addColumn(92, "a3/2");
-  s.SeriesColumns[2] = 1;
-  s.SeriesColumns[5] = 3;
-  s.SeriesColumns[7] = 1;
-  s.ColumnPlotted = {true, false, true};
-  s.XAxisColumn = 1;
+  s.chart.SeriesColumns[2] = 1;
+  s.chart.SeriesColumns[5] = 3;
+  s.chart.SeriesColumns[7] = 1;
+  s.profile.columns[0].plotted = true;
+  s.profile.columns[2].plotted = true;
+  s.profile.XAxisColumn = 1;
   addHandler({0x0F}, 2);
   status({5, 60, 9});
   const std::string withUnit = "5 " + translate(s, 31);
-  EXPECT_EQ(s.StringGrid3.cell(0, 2), withUnit);
-  EXPECT_EQ(s.StringGrid3.cell(0, 7), withUnit);
-  EXPECT_EQ(s.StringGrid3.cell(0, 5), "4.5");
+  EXPECT_EQ(s.chart.StringGrid3.cell(0, 2), withUnit);
+  EXPECT_EQ(s.chart.StringGrid3.cell(0, 7), withUnit);
+  EXPECT_EQ(s.chart.StringGrid3.cell(0, 5), "4.5");
   EXPECT_EQ(view.count("parameters"), 1);
-  ASSERT_EQ(s.ChartSeries[2].size(), 1u);
-  EXPECT_EQ(s.ChartSeries[2][0].x, 60);
-  EXPECT_EQ(s.ChartSeries[2][0].y, 5);
-  EXPECT_EQ(s.ChartSeries[7].size(), 1u);
-  ASSERT_EQ(s.ChartSeries[5].size(), 1u);
-  EXPECT_EQ(s.ChartSeries[5][0].y, 4.5);
+  ASSERT_EQ(s.chart.ChartSeries[2].size(), 1u);
+  EXPECT_EQ(s.chart.ChartSeries[2][0].x, 60);
+  EXPECT_EQ(s.chart.ChartSeries[2][0].y, 5);
+  EXPECT_EQ(s.chart.ChartSeries[7].size(), 1u);
+  ASSERT_EQ(s.chart.ChartSeries[5].size(), 1u);
+  EXPECT_EQ(s.chart.ChartSeries[5][0].y, 4.5);
   EXPECT_EQ(view.count("point 2") + view.count("point 5") + view.count("point 7"), 3);
-  for (int k : {0, 1, 3, 4, 6, 8, 9}) EXPECT_TRUE(s.ChartSeries[k].empty());
+  for (int k : {0, 1, 3, 4, 6, 8, 9}) EXPECT_TRUE(s.chart.ChartSeries[k].empty());
 }
 
 TEST_F(Handlers, EveryMatchingHandlerRunsItsActionAndTheColumnLoop) {
@@ -139,11 +139,11 @@ TEST_F(Handlers, EveryMatchingHandlerRunsItsActionAndTheColumnLoop) {
   addHandler({0x0F, 5}, 1);                 // payload differs
   addHandler({0x0F, 4, 0, 0, 0, 0, 0}, 1);  // longer than the frame
   addHandler({}, 1);                        // empty: never matches
-  const int rows = s.StringGrid1.rowCount();
+  const int rows = s.grids.StringGrid1.rowCount();
   status({4});
-  ASSERT_EQ(s.StringGrid1.rowCount(), rows + 2);
-  EXPECT_EQ(s.StringGrid1.cell(1, rows), "4");
-  EXPECT_EQ(s.StringGrid1.cell(1, rows + 1), "4");
+  ASSERT_EQ(s.grids.StringGrid1.rowCount(), rows + 2);
+  EXPECT_EQ(s.grids.StringGrid1.cell(1, rows), "4");
+  EXPECT_EQ(s.grids.StringGrid1.cell(1, rows + 1), "4");
   EXPECT_EQ(view.count("scroll"), 1);
 }
 
@@ -168,71 +168,67 @@ TEST_F(Handlers, InformationPanelActions) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.action << " " << c.argument << " " << toHex(c.payload));
-    s.HandlerPatterns.clear(), s.HandlerActions.clear(), s.HandlerArguments.clear(), s.HandlerSequences.clear();
+    s.profile.handlers.clear();
     addHandler({0x10}, c.action, c.argument);
     addHandler({0x10}, 4, "");  // fails if it runs, leaving the panel as it was
-    s.Memo2 = {"x"};
+    s.shell.Memo2 = {"x"};
     interpret(0x04, 0x0010, c.payload);
-    EXPECT_EQ(s.Memo2, c.panel);
+    EXPECT_EQ(s.shell.Memo2, c.panel);
   }
 }
 
 TEST_F(Handlers, ReportIsRequestedUnlessTheUnitSpeaksVariables) {
   addHandler({0x11}, 3);
   interpret(0x04, 0x0011, {});
-  EXPECT_TRUE(s.ReportRequested);
-  s.ReportRequested = false;
-  s.IntegralMode = true;
+  EXPECT_TRUE(s.device.ReportRequested);
+  s.device.ReportRequested = false;
+  s.link.IntegralMode = true;
   interpret(0x04, 0x0011, {});
-  EXPECT_FALSE(s.ReportRequested);
+  EXPECT_FALSE(s.device.ReportRequested);
 }
 
 TEST_F(Handlers, FaultCodeIsShownAfterTimer7WithTheLastMatchingText) {
-  s.FaultCodes = {12, 3, 12};
-  s.FaultTexts = {"first", "other", "second"};
+  s.profile.faults = {{12, "first"}, {3, "other"}, {12, "second"}};
   addHandler({0x12}, 7, "a1");
   interpret(0x04, 0x0012, {12});
-  EXPECT_EQ(s.FaultCaptionText, "12  ");
-  EXPECT_EQ(s.FaultHintText, "second");
+  EXPECT_EQ(s.surface.FaultCaptionText, "12  ");
+  EXPECT_EQ(s.surface.FaultHintText, "second");
   loop.advance(999);
-  EXPECT_EQ(s.malfunctionsCaption, "");
+  EXPECT_EQ(s.surface.malfunctionsCaption, "");
   loop.advance(1);
-  EXPECT_EQ(s.malfunctionsCaption, "12  ");
-  EXPECT_EQ(s.malfunctionsHint, "second");
+  EXPECT_EQ(s.surface.malfunctionsCaption, "12  ");
+  EXPECT_EQ(s.surface.malfunctionsHint, "second");
   EXPECT_EQ(view.count("fault"), 1);
   EXPECT_FALSE(core.timers.Timer7->enabled());
 
   interpret(0x04, 0x0012, {7});  // unknown code: the description stays
   loop.advance(1000);
-  EXPECT_EQ(s.malfunctionsCaption, "7  ");
-  EXPECT_EQ(s.malfunctionsHint, "second");
+  EXPECT_EQ(s.surface.malfunctionsCaption, "7  ");
+  EXPECT_EQ(s.surface.malfunctionsHint, "second");
 }
 
 TEST_F(Handlers, AnErrorKeepsWhatWasAppliedAndTheNextFrameRunsNormally) {
   addColumn(92, "a1", "no row");
   addColumn(92, "a1*2");
-  s.SeriesColumns[0] = 1;
+  s.chart.SeriesColumns[0] = 1;
   status({3});
   EXPECT_EQ(lastRowCell(1), "3");
   EXPECT_EQ(lastRowCell(2), "");
   EXPECT_EQ(view.count("scroll"), 1);  // what was shown is still scrolled into view
 
-  s.ColumnUnits[0] = "";
+  s.profile.columns[0].unit = "";
   status({4});
   EXPECT_EQ(lastRowCell(2), "8");
 }
 
-TEST_F(Handlers, MissingProfileEntriesEndTheFrame) {
+TEST_F(Handlers, AnXAxisBeyondTheColumnsEndsTheFrame) {
   addColumn(92, "a1");
-  s.ColumnPlotted = {true};
-  s.SeriesColumns[0] = 1;
-  s.XAxisColumn = 4;  // no such column
-  s.HandlerActions[0] = 2;
+  s.profile.columns[0].plotted = true;
+  s.chart.SeriesColumns[0] = 1;
+  s.profile.XAxisColumn = 4;  // no such column
+  s.profile.handlers[0].action = 2;
   status({3});
-  EXPECT_TRUE(s.ChartSeries[0].empty());
-  s.HandlerActions.clear();
-  status({3});
-  EXPECT_EQ(view.count("row"), 0);
+  EXPECT_TRUE(s.chart.ChartSeries[0].empty());
 }
 
 }  // namespace

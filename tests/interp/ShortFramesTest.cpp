@@ -14,8 +14,8 @@ struct ShortFrames : InterpFixture {
     addHandler({0x0F, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 1);
     addHandler({0x0F}, 1);
     addHandler({0x02}, 1);
-    s.SettingCommands = {"5"};
-    s.DeviceVersion = {6, 0, 0, 0};
+    settingCommands({"5"});
+    s.device.DeviceVersion = {6, 0, 0, 0};
   }
   // AA, sender, a declared length, command, then only `payload`: no CRC, the length may lie.
   static Bytes truncated(uint8_t declared, uint16_t command, const Bytes& payload) {
@@ -29,7 +29,7 @@ TEST_F(ShortFrames, NothingIsReadPastThePacket) {
   const uint16_t commands[] = {0x0121, 0x0120, 0x0122, 0x0123, 0x0404, 0x0004, 0x000B,
                                0x002A, 0x002B, 0x0006, 0x0002, 0x0005, 0x000F};
   for (bool awaiting : {false, true}) {
-    s.VersionRequestActive = awaiting;
+    s.selection.VersionRequestActive = awaiting;
     for (uint16_t command : commands) {
       for (const Bytes& payload : {Bytes{}, Bytes{17}, Bytes{3, 1}, Bytes{0, 1, 2}}) {
         SCOPED_TRACE(::testing::Message() << std::hex << command << " " << toHex(payload));
@@ -43,11 +43,11 @@ TEST_F(ShortFrames, NothingIsReadPastThePacket) {
 
 TEST_F(ShortFrames, DecodingUsesOnlyTheBytesReceived) {
   interpret(truncated(200, 0x000B, {0, 4, 7, 9}));
-  EXPECT_EQ(s.MemoryImage, (Bytes{0, 0, 0, 0, 7, 9}));
+  EXPECT_EQ(s.device.MemoryImage, (Bytes{0, 0, 0, 0, 7, 9}));
   interpret(truncated(9, 0x0004, {1, 2}));
-  EXPECT_EQ(s.IdentityBytes, (std::array<int, 5>{1, 2, 0, 0, 0}));
+  EXPECT_EQ(s.device.IdentityBytes, (std::array<int, 5>{1, 2, 0, 0, 0}));
   interpret(truncated(9, 0x0005, {1, 2}));
-  EXPECT_EQ(s.SettingsBytes, (Bytes{1, 2}));
+  EXPECT_EQ(s.device.SettingsBytes, (Bytes{1, 2}));
 }
 
 }  // namespace

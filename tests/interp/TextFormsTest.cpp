@@ -74,28 +74,4 @@ TEST(Nearest, HalvesGoToTheEvenNeighbourAndHopelessValuesThrow) {
   EXPECT_THROW(nearest(-std::numeric_limits<Extended>::infinity()), std::range_error);
 }
 
-TEST(WholeNumber, AcceptsOnlySignedDecimalDigits) {
-  const std::pair<const char*, int32_t> good[] = {
-      {"120", 120}, {"-5", -5}, {"+7", 7}, {"007", 7}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}};
-  for (const auto& [text, value] : good) EXPECT_EQ(wholeNumber(text), value) << text;
-  for (const char* bad : {"", "-", "+", " 1", "1 ", "1.0", "+-1", "--1", "0x10", "$10", "2147483648", "12a"})
-    EXPECT_THROW(wholeNumber(bad), std::invalid_argument) << "'" << bad << "'";
-}
-
-TEST(FormulaKind, TellsFormulasTextRowListsAndEmptyColumnsApart) {
-  const std::pair<const char*, int> cases[] = {
-      {"", 0},     {"100", 2},  {"-1", 2},  {"1,2", 2},        {"abs", 1},
-      {"a1/3", 3}, {"pi*2", 3}, {",,-", 0}, {"a1,120,121", 7}, {"a,b", 5},
-  };
-  for (const auto& [text, kind] : cases) EXPECT_EQ(formulaKind(text), kind) << text;
-}
-
-TEST(SplitList, KeepsEmptyItemsAtEitherEnd) {
-  using L = std::vector<std::string>;
-  EXPECT_EQ(splitList("", ','), L{""});
-  EXPECT_EQ(splitList("a1,120,121", ','), (L{"a1", "120", "121"}));
-  EXPECT_EQ(splitList(",a,,", ','), (L{"", "a", "", ""}));
-  EXPECT_EQ(splitList("a;b", ','), L{"a;b"});
-}
-
 }  // namespace

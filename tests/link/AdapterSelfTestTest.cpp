@@ -42,7 +42,7 @@ TEST_F(AdapterSelfTest, JudgesTheEcho) {
     for (size_t i = 0; i < c.events.size(); ++i) {
       EXPECT_TRUE(view.boxes.empty()) << c.what << ", before event " << i + 1;
       if (c.events[i].empty())
-        ComPort1RxChar(core, 0);
+        ComPort1RxChar(core, 0, nullptr);
       else
         port.receive(text(c.events[i]));
     }
@@ -50,7 +50,7 @@ TEST_F(AdapterSelfTest, JudgesTheEcho) {
     EXPECT_EQ(view.boxes[0].kind, c.kind) << c.what;
     EXPECT_EQ(view.boxes[0].text, c.box) << c.what;
     EXPECT_EQ(c.events.size(), c.verdictAtEvent) << c.what;
-    EXPECT_FALSE(core.state.FCheckAdapterFlag) << c.what;
+    EXPECT_FALSE(core.state.link.FCheckAdapterFlag) << c.what;
     EXPECT_TRUE(core.timers.Timer3->enabled()) << c.what;
   }
 }
@@ -63,16 +63,16 @@ TEST_F(AdapterSelfTest, TakesEveryByteUntilItEndsWithoutATimeLimit) {
   const Bytes frame = unitFrame(6, {6, 0, 0, 0});
   port.receive(frame);  // 10 bytes: swallowed by the test
   EXPECT_TRUE(handed.empty());
-  EXPECT_TRUE(core.state.FCheckAdapterFlag);
+  EXPECT_TRUE(core.state.link.FCheckAdapterFlag);
   port.receive(text("ab"));
-  EXPECT_FALSE(core.state.FCheckAdapterFlag);
+  EXPECT_FALSE(core.state.link.FCheckAdapterFlag);
   port.receive(frame);
   EXPECT_EQ(handed, std::vector<Bytes>{frame});
 }
 
 TEST_F(AdapterSelfTest, NothingHappensOnAClosedPort) {
   aCheckAdapterExecute(core);
-  EXPECT_FALSE(core.state.FCheckAdapterFlag);
+  EXPECT_FALSE(core.state.link.FCheckAdapterFlag);
   EXPECT_TRUE(port.writes.empty());
 }
 
@@ -80,7 +80,7 @@ TEST_F(AdapterSelfTest, AProbeThatCannotBeWrittenLeavesTheReceivePathAlone) {
   port.Open();
   port.failWrite = true;
   EXPECT_THROW(aCheckAdapterExecute(core), PortError);
-  EXPECT_FALSE(core.state.FCheckAdapterFlag);
+  EXPECT_FALSE(core.state.link.FCheckAdapterFlag);
   EXPECT_TRUE(core.timers.Timer3->enabled());
 }
 
@@ -88,7 +88,7 @@ TEST_F(AdapterSelfTest, ALostAdapterEndsTheTest) {
   port.Open();
   aCheckAdapterExecute(core);
   port.failDevice("No such device");
-  EXPECT_FALSE(core.state.FCheckAdapterFlag);
+  EXPECT_FALSE(core.state.link.FCheckAdapterFlag);
   EXPECT_TRUE(core.timers.Timer3->enabled());
   EXPECT_TRUE(view.boxes.empty());
   port.Open();
@@ -106,8 +106,9 @@ TEST_F(AdapterSelfTest, BytesArrivingWhileTheVerdictIsShownGoToTheAssembler) {
       if (whileShown) std::exchange(whileShown, nullptr)();
     }
   } modal;
-  Core modalCore{port, loop, modal, "/nonexistent"};
-  modalCore.commandFrameObserver = [this](const Bytes& f) { handed.push_back(f); };
+  Program modalProgram{port, loop, modal, "/nonexistent"};
+  Core& modalCore = modalProgram.core;
+  modalProgram.commandFrameObserver = [this](const Bytes& f) { handed.push_back(f); };
   modal.whileShown = [&] { port.receive(frame); };
   port.Open();
   aCheckAdapterExecute(modalCore);

@@ -29,9 +29,9 @@ Bytes cat(std::initializer_list<Bytes> parts) {
 std::string good(const Bytes& f) { return (f[1] >= 0x40 ? "V good " : "C good ") + toHex(f); }
 
 std::vector<std::string> assemble(const std::vector<Bytes>& chunks) {
-  StandaloneAssembler a;
+  FrameAssembler a;
   Log log;
-  for (const auto& c : chunks) a->feed(c, log);
+  for (const auto& c : chunks) a.feed(c, log);
   return log.lines;
 }
 
@@ -107,18 +107,17 @@ TEST(FrameAssembler, AnOversizedFrameIsDroppedWhenItsWindowRunsOut) {
   EXPECT_EQ(assemble({cat({oversized, {0x00}, kStatus})}), (std::vector<std::string>{"abandoned 256", good(kStatus)}));
 }
 
-TEST(FrameAssembler, KeepsItsStateInTheFieldsItIsGiven) {
-  Bytes buffer;
-  int countdown = 0, payloadLength = 0, crc = 0;
-  FrameAssembler a(buffer, countdown, payloadLength, crc);
+TEST(FrameAssembler, KeepsItsStateInTheReceiveStateItIsGiven) {
+  ReceiveState rx;
   Log log;
-  a.feed(Bytes(kStatus.begin(), kStatus.begin() + 4), log);
-  EXPECT_EQ(countdown, 253);
-  EXPECT_EQ(payloadLength, 3);
-  EXPECT_EQ(buffer.size(), 4u);
-  a.feed(Bytes(kStatus.begin() + 4, kStatus.end()), log);
-  EXPECT_EQ(countdown, 0);
-  EXPECT_TRUE(buffer.empty());
-  EXPECT_EQ(crc, kStatus[8] * 256 + kStatus[9]);
+  FrameAssembler(rx).feed(Bytes(kStatus.begin(), kStatus.begin() + 4), log);
+  EXPECT_EQ(rx.RxCountdown, 253);
+  EXPECT_EQ(rx.RxPayloadLength, 3);
+  EXPECT_EQ(rx.RxBuffer.size(), 4u);
+  // A second assembler over the same state goes on where the first stopped, as receive events do.
+  FrameAssembler(rx).feed(Bytes(kStatus.begin() + 4, kStatus.end()), log);
+  EXPECT_EQ(rx.RxCountdown, 0);
+  EXPECT_TRUE(rx.RxBuffer.empty());
+  EXPECT_EQ(rx.RxCrc, kStatus[8] * 256 + kStatus[9]);
   EXPECT_EQ(log.lines, std::vector<std::string>{good(kStatus)});
 }

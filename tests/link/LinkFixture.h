@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
+#include "control/Program.h"
 #include "core/FakePort.h"
 #include "core/VirtualEventLoop.h"
+#include "link/AdapterSelfTest.h"
 #include "link/FrameCodec.h"
 #include "link/LinkControl.h"
 
@@ -23,26 +24,25 @@ struct RecordingView : View {
   std::vector<Notice> notices;
   std::vector<Notice> boxes;
   int portButtonChanges = 0;
-  int portListChanges = 0;
 
   void trayNotice(NoticeKind kind, const std::string& title, const std::string& text) override {
     notices.push_back({kind, title, text});
   }
   void messageBox(NoticeKind kind, const std::string& text) override { boxes.push_back({kind, "", text}); }
   void portButtonChanged() override { ++portButtonChanges; }
-  void portListChanged() override { ++portListChanges; }
 };
 
-// A core on a virtual clock with a fake port; `handed` collects the command frames given to the interpreter.
+// A program on a virtual clock with a fake port; `handed` collects the command frames given to the interpreter.
 struct LinkFixture : ::testing::Test {
   FakePort port;
   VirtualEventLoop loop;
   RecordingView view;
-  Core core{port, loop, view, "/nonexistent"};
+  Program program{port, loop, view, "/nonexistent"};
+  Core& core = program.core;
   std::vector<Bytes> handed;
 
   LinkFixture() {
-    core.commandFrameObserver = [this](const Bytes& frame) { handed.push_back(frame); };
+    program.commandFrameObserver = [this](const Bytes& frame) { handed.push_back(frame); };
   }
 
   static Bytes concat(std::initializer_list<Bytes> parts) {

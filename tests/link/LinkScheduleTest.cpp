@@ -33,7 +33,7 @@ TEST_F(LinkSchedule, OneLinkCheckPerSilentEightSeconds) {
   EXPECT_EQ(written(kLinkCheck), 0);
   loop.advance(1);
   EXPECT_EQ(written(kLinkCheck), 1);
-  EXPECT_EQ(core.state.txImage, Image::FrameWritten);
+  EXPECT_EQ(core.state.shell.txImage, Image::FrameWritten);
   loop.advance(16000);
   EXPECT_EQ(written(kLinkCheck), 3);
 }
@@ -65,8 +65,8 @@ TEST_F(LinkSchedule, AFailedLinkCheckClosesThePortAndSaysSo) {
   EXPECT_EQ(view.notices[0].kind, NoticeKind::Error);
   EXPECT_EQ(view.notices[0].title, translate(core.state, 38));
   EXPECT_EQ(view.notices[0].text, translate(core.state, 7));
-  ASSERT_EQ(core.state.Memo2.size(), 1u);
-  EXPECT_EQ(core.state.Memo2[0], view.timeText() + "  " + translate(core.state, 7));
+  ASSERT_EQ(core.state.shell.Memo2.size(), 1u);
+  EXPECT_EQ(core.state.shell.Memo2[0], view.timeText() + "  " + translate(core.state, 7));
   EXPECT_TRUE(core.timers.Timer3->enabled());
   loop.advance(16000);  // closed now: nothing more to say
   EXPECT_EQ(view.notices.size(), 1u);
@@ -74,7 +74,7 @@ TEST_F(LinkSchedule, AFailedLinkCheckClosesThePortAndSaysSo) {
 
 TEST_F(LinkSchedule, UbrReadsAreUsedUpWhileThePortIsClosed) {
   loop.advance(10 * 60 * 1000 + 2000);
-  EXPECT_EQ(core.state.UbrReadCount, 300);
+  EXPECT_EQ(core.state.link.UbrReadCount, 300);
   EXPECT_FALSE(core.timers.Timer8->enabled());
   port.Open();
   loop.advance(60000);
@@ -86,7 +86,7 @@ TEST_F(LinkSchedule, UbrReadsStopAtTheFirstAnswerWithAValue) {
   answerUbrWith(0x03);
   loop.advance(60000);
   EXPECT_EQ(written(kUbrRead), 1);
-  EXPECT_TRUE(core.state.IntegralMode);
+  EXPECT_TRUE(core.state.link.IntegralMode);
   EXPECT_FALSE(core.timers.Timer8->enabled());
 }
 
@@ -95,7 +95,7 @@ TEST_F(LinkSchedule, UbrReadsGoOnAfterNoValueAnswersUpToTheLimit) {
   answerUbrWith(0x13);
   loop.advance(15 * 60 * 1000);
   EXPECT_EQ(written(kUbrRead), 301);
-  EXPECT_FALSE(core.state.IntegralMode);
+  EXPECT_FALSE(core.state.link.IntegralMode);
 }
 
 TEST_F(LinkSchedule, AnAnswerDuringTheWriteStillEndsTheReads) {
@@ -116,5 +116,5 @@ TEST_F(LinkSchedule, RequestWorkTimeWritesAnEmptyRequestAndKeepsTheLinkCheckRunn
   port.Open();
   requestWorkTime(core, 2);
   EXPECT_EQ(writtenHex(), std::vector<std::string>{"AA 03 00 00 02 9D BD"});
-  EXPECT_EQ(core.state.txImage, Image::FrameWritten);
+  EXPECT_EQ(core.state.shell.txImage, Image::FrameWritten);
 }

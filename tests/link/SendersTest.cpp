@@ -31,7 +31,7 @@ TEST_F(Fixture, SendCommandWritesOneFrameInOneWriteAndShowsTransmit) {
   ASSERT_TRUE(sendCommand(core, 19, {100}));
   ASSERT_EQ(port.writes.size(), 1u);
   EXPECT_EQ(toHex(port.writes[0]), "AA 03 01 00 13 64 36 51");
-  EXPECT_EQ(core.state.txImage, Image::FrameWritten);
+  EXPECT_EQ(core.state.shell.txImage, Image::FrameWritten);
   SendProtocol4(core, "P", "UBR", 0x30, 0, 0);
   EXPECT_EQ(toHex(port.writes[1]), "AA 50 55 42 52 30 00 00 00 FF FF FF FF 0F B0");
 }

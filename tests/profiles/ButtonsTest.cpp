@@ -19,19 +19,11 @@ struct ButtonsFixture : ProfileFixture {
   ButtonsFixture() { port.Open(); }
 
   void steps(std::initializer_list<Step> list) {
-    for (const auto& st : list) {
-      s.SequenceIds.push_back(st.id);
-      s.SequenceSteps.push_back(st.bytes);
-      s.SequenceSendMarks.push_back(st.mark);
-      s.SequenceSpare.push_back(0);
-      s.SequenceNext.push_back(st.next);
-    }
+    for (const auto& st : list)
+      s.profile.steps.push_back({.bytes = st.bytes, .id = st.id, .sendMark = st.mark, .next = st.next});
   }
   void button(int32_t command, Bytes payload, int32_t sequence) {
-    s.ButtonCommands.push_back(command);
-    s.ButtonPayloads.push_back(std::move(payload));
-    s.ButtonSequences.push_back(sequence);
-    ++s.buttonCount;
+    s.profile.buttons.push_back({command, std::move(payload), sequence});
   }
   static std::string frame(uint16_t command, const Bytes& payload = {}) {
     return toHex(buildCommandFrame(3, command, payload));
@@ -76,17 +68,16 @@ TEST_F(ButtonsFixture, ALoopOfSequencesStopsWhereItWouldStartAgain) {
   EXPECT_EQ(written(), Lines{frame(5)});
 }
 
-TEST_F(ButtonsFixture, MissingEntriesAndEmptyStepsSendNothing) {
+TEST_F(ButtonsFixture, MissingButtonsAndEmptyStepsSendNothing) {
   button(-1, {}, 3);
-  steps({{3, {}, 300, -1}});
-  s.SequenceIds.push_back(3);  // a step with no other entries
+  steps({{3, {}, 300, -1}, {3, {}, 0, -1}});
   EXPECT_FALSE(runSequence(core, 3));
   ButtonsClick(core, 0);
   ButtonsClick(core, 1);
   ButtonsClick(core, -1);
   EXPECT_TRUE(port.writes.empty());
-  // A command without a payload entry sends an empty payload.
-  s.ButtonCommands.push_back(9);
+  // A command with an empty payload sends an empty payload.
+  button(9, {}, -1);
   ButtonsClick(core, 1);
   EXPECT_EQ(written(), Lines{frame(9)});
 }
@@ -97,19 +88,22 @@ TEST_F(ButtonsFixture, TheStartCommandCarriesTheWorkTimeOnUnitsThatTakeIt) {
     std::string edit;
     Bytes payload;
   } cases[] = {
-      {6, "90", {0, 0x5A}}, {10, "unlimited", {0xFF, 0xFF}}, {6, "-1", {0xFF, 0xFF}}, {3, "90", {7}},
+      {6, "90", {0, 0x5A}},
+      {10, "unlimited", {0xFF, 0xFF}},
+      {6, "-1", {0xFF, 0xFF}},
+      {3, "90", {7}},
   };
   button(1, {7}, -1);
   for (const auto& c : cases) {
     port.writes.clear();
-    s.DeviceVersion = {c.version, 0, 0, 0};
-    s.settingsEdits = {c.edit};
+    s.device.DeviceVersion = {c.version, 0, 0, 0};
+    s.settings.settingsEdits = {c.edit};
     ButtonsClick(core, 0);
     EXPECT_EQ(written(), Lines{frame(1, c.payload)}) << c.edit;
   }
   port.writes.clear();
-  s.DeviceVersion = {6, 0, 0, 0};
-  s.settingsEdits.clear();
+  s.device.DeviceVersion = {6, 0, 0, 0};
+  s.settings.settingsEdits.clear();
   ButtonsClick(core, 0);
   EXPECT_EQ(written(), Lines{frame(1, {7})});
 }
@@ -119,27 +113,27 @@ TEST_F(ButtonsFixture, AReportButtonOfAVariableUnitRequestsTheIntegralReport) {
   button(-1, {}, -1);
   steps({{1, {42}, 300, -1}, {1, {12}, 300, -1}});
   ButtonsClick(core, 0);
-  EXPECT_FALSE(s.ReportRequested);
-  s.IntegralMode = true;
+  EXPECT_FALSE(s.device.ReportRequested);
+  s.link.IntegralMode = true;
   ButtonsClick(core, 1);
-  EXPECT_FALSE(s.ReportRequested);
+  EXPECT_FALSE(s.device.ReportRequested);
   ButtonsClick(core, 0);
-  EXPECT_TRUE(s.ReportRequested);
+  EXPECT_TRUE(s.device.ReportRequested);
   EXPECT_TRUE(port.writes.empty());
 }
 
 TEST_F(ButtonsFixture, TheFuelPumpCodeFollowsTheButtonHalfASecondLater) {
   load("^598|1||||1||^5105|7|1|x||1||");
-  ASSERT_EQ(s.FuelPumpButton, 1);
+  ASSERT_EQ(s.surface.FuelPumpButton, 1);
   chooseFuelOption(core, 77);
-  EXPECT_EQ(s.FuelPumpChoice, 77);
-  EXPECT_EQ(s.fuelPumpHint, "77");
-  EXPECT_EQ(s.profileGroups[0][2].hint, "77");
+  EXPECT_EQ(s.surface.FuelPumpChoice, 77);
+  EXPECT_EQ(s.surface.fuelPumpHint, "77");
+  EXPECT_EQ(s.surface.profileGroups[0][2].hint, "77");
   std::vector<int> marks;
-  for (const auto& m : s.fuelMenu) marks.push_back(m.image);
+  for (const auto& m : s.surface.fuelMenu) marks.push_back(m.image);
   EXPECT_EQ(marks, (std::vector<int>{-1, -1, -1, -1, 0, -1, -1, -1}));
   chooseFuelOption(core, 78);  // not an option
-  EXPECT_EQ(s.FuelPumpChoice, 77);
+  EXPECT_EQ(s.surface.FuelPumpChoice, 77);
 
   const size_t before = written().size();
   ButtonsClick(core, 1);
@@ -158,10 +152,7 @@ TEST_F(ButtonsFixture, TheFuelPumpCodeFollowsTheButtonHalfASecondLater) {
 
 TEST_F(ProfileFixture, DirectWritesOnAClosedPortRaiseAndStopTheClick) {
   load("^5105|7||||1||");
-  s.SequenceIds = {-1};
-  s.SequenceSteps = {{1}};
-  s.SequenceSendMarks = {300};
-  s.SequenceNext = {-1};
+  s.profile.steps = {{.bytes = {1}, .id = -1, .sendMark = 300}};
   port.Close();
   EXPECT_THROW(ButtonsClick(core, 0), PortError);
   EXPECT_FALSE(core.timers.Timer2->enabled());
@@ -175,20 +166,20 @@ TEST_F(ProfileFixture, DirectWritesOnAClosedPortRaiseAndStopTheClick) {
 }
 
 TEST_F(ButtonsFixture, TheNominalVoltageIsReadAndSetInThreeFrames) {
-  s.voltageMenu = {{"t", 0, -1, true}, {"-", 0, -1, false}, {"12 V", 12, -1, false}, {"24 V", 24, -1, false}};
+  s.surface.voltageMenu = {{"t", 0, -1, true}, {"-", 0, -1, false}, {"12 V", 12, -1, false}, {"24 V", 24, -1, false}};
   VoltageButtonClick12(core);
   EXPECT_EQ(written(), (Lines{"AA 03 01 04 00 01 EC DD", "AA 03 03 04 04 11 00 0C CF 59", "AA 03 01 04 00 00 2C 1C"}));
-  EXPECT_EQ(s.voltageMenu[2].image, Image::Marked);
-  EXPECT_EQ(s.voltageMenu[3].image, Image::None);
+  EXPECT_EQ(s.surface.voltageMenu[2].image, Image::Marked);
+  EXPECT_EQ(s.surface.voltageMenu[3].image, Image::None);
   port.writes.clear();
   VoltageButtonClick24(core);
   EXPECT_EQ(written()[1], frame(0x0404, {17, 0, 24}));
-  EXPECT_EQ(s.voltageMenu[2].image, Image::None);
-  EXPECT_EQ(s.voltageMenu[3].image, Image::Marked);
+  EXPECT_EQ(s.surface.voltageMenu[2].image, Image::None);
+  EXPECT_EQ(s.surface.voltageMenu[3].image, Image::Marked);
   port.writes.clear();
   VoltageButtonClickRead(core);
   EXPECT_EQ(written(), (Lines{"AA 03 01 04 00 01 EC DD", "AA 03 01 04 04 11 E0 DE", "AA 03 01 04 00 00 2C 1C"}));
-  EXPECT_EQ(s.voltageMenu[3].image, Image::Marked);
+  EXPECT_EQ(s.surface.voltageMenu[3].image, Image::Marked);
   port.Close();
   port.writes.clear();
   VoltageButtonClickRead(core);  // sent through the checked path: nothing, no error
@@ -196,28 +187,23 @@ TEST_F(ButtonsFixture, TheNominalVoltageIsReadAndSetInThreeFrames) {
 }
 
 TEST_F(ButtonsFixture, TheFixedButtonsSendTheSpinEditsAndTheCheckBox) {
-  s.CheckBox1 = false;
+  s.surface.CheckBox1 = false;
   const struct {
     FixedButton button;
     std::string frame;
   } cases[] = {
-      {FixedButton::ReadGis, frame(0x0121)},
-      {FixedButton::WriteGis, "AA 03 02 01 21 03 04 3C 38"},
-      {FixedButton::ReadMin, frame(0x0120)},
-      {FixedButton::WriteMin, "AA 03 04 01 20 25 1C 00 14 51 C3"},
-      {FixedButton::ReadMax, frame(0x0122)},
-      {FixedButton::WriteMax, frame(0x0122, {0x3E, 0x80, 0, 20})},
-      {FixedButton::PressRead, frame(0x0123)},
-      {FixedButton::PressWrite, "AA 03 01 01 23 02 DC 94"},
-      {FixedButton::Action21, frame(0x0120)},
-      {FixedButton::Action22, "AA 03 02 01 21 03 04 3C 38"},
+      {FixedButton::ReadGis, frame(0x0121)},   {FixedButton::WriteGis, "AA 03 02 01 21 03 04 3C 38"},
+      {FixedButton::ReadMin, frame(0x0120)},   {FixedButton::WriteMin, "AA 03 04 01 20 25 1C 00 14 51 C3"},
+      {FixedButton::ReadMax, frame(0x0122)},   {FixedButton::WriteMax, frame(0x0122, {0x3E, 0x80, 0, 20})},
+      {FixedButton::PressRead, frame(0x0123)}, {FixedButton::PressWrite, "AA 03 01 01 23 02 DC 94"},
+      {FixedButton::Action21, frame(0x0120)},  {FixedButton::Action22, "AA 03 02 01 21 03 04 3C 38"},
   };
   for (const auto& c : cases) {
     port.writes.clear();
     fixedButtonClick(core, c.button);
     EXPECT_EQ(written(), Lines{c.frame}) << c.frame;
   }
-  s.CheckBox1 = true;
+  s.surface.CheckBox1 = true;
   port.writes.clear();
   fixedButtonClick(core, FixedButton::PressWrite);
   EXPECT_EQ(written(), Lines{frame(0x0123, {1})});

@@ -41,17 +41,17 @@ TEST_F(ProfileFixture, ABrokenRecordStopsTheLoadWithOneClearMessage) {
     view.boxes.clear();
     const std::string path = writeProfile(c.name, good + c.broken + "\n^5100|1||||2||\n");
     loadProfile(core, path, c.name);
-    EXPECT_EQ(s.ColumnIds.size(), 1u) << c.name;
-    EXPECT_FALSE(s.loadInProgress);
+    EXPECT_EQ(s.profile.columns.size(), 1u) << c.name;
+    EXPECT_FALSE(s.selection.loadInProgress);
     if (c.message.empty()) {
       EXPECT_TRUE(view.boxes.empty()) << c.name;
       continue;
     }
-    EXPECT_EQ(s.buttonCount, 1) << c.name;  // the record after the broken one is not read
+    EXPECT_EQ(s.profile.buttons.size(), 1u) << c.name;  // the record after the broken one is not read
     ASSERT_EQ(view.boxes.size(), 1u) << c.name;
     EXPECT_EQ(view.boxes[0].kind, NoticeKind::Error);
     EXPECT_EQ(view.boxes[0].text, path + c.message);
-    EXPECT_NE(s.Memo2.back().find(path + c.message), std::string::npos) << c.name;
+    EXPECT_NE(s.shell.Memo2.back().find(path + c.message), std::string::npos) << c.name;
   }
 }
 
@@ -61,8 +61,8 @@ TEST_F(ProfileFixture, AButtonWithNoGroupToJoinStopsTheLoad) {
   ASSERT_EQ(view.boxes.size(), 1u);
   EXPECT_EQ(view.boxes[0].text,
             path + ":2: record 2 '5': field 6: group 0 is not 1 to 3 and no earlier button gives a group to join");
-  EXPECT_EQ(s.buttonCount, 0);
-  EXPECT_TRUE(s.ColumnIds.empty());
+  EXPECT_EQ(s.profile.buttons.size(), 0u);
+  EXPECT_TRUE(s.profile.columns.empty());
 }
 
 TEST_F(ProfileFixture, ABrokenRateStopsTheLoadWithThePortClosed) {
@@ -73,7 +73,7 @@ TEST_F(ProfileFixture, ABrokenRateStopsTheLoadWithThePortClosed) {
   EXPECT_EQ(view.boxes[0].text, path + ":1: record 1 '0': field 1: 'fast' is not a whole number");
   EXPECT_FALSE(port.Connected());
   EXPECT_TRUE(port.writes.empty());
-  EXPECT_EQ(s.buttonCount, 0);
+  EXPECT_EQ(s.profile.buttons.size(), 0u);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
+#include "control/Commands.h"
+#include "control/Program.h"
 #include "core/FakePort.h"
 #include "core/VirtualEventLoop.h"
 #include "i18n/Language.h"
@@ -19,8 +20,10 @@ namespace varmex::test {
 // Profile text written readably: '^' stands for VT (a record start), '|' for TAB (a field end).
 inline std::string pfl(std::string text) {
   for (char& c : text) {
-    if (c == '^') c = '\v';
-    else if (c == '|') c = '\t';
+    if (c == '^')
+      c = '\v';
+    else if (c == '|')
+      c = '\t';
   }
   return text;
 }
@@ -47,13 +50,14 @@ struct RecordingView : View {
   void profileListChanged() override { ++listChanges; }
 };
 
-// A core on the virtual clock with a fake port and a folder of its own for profile files.
+// A program on the virtual clock with a fake port and a folder of its own for profile files.
 struct ProfileFixture : ::testing::Test {
   std::filesystem::path dir = makeDir();
   FakePort port;
   VirtualEventLoop loop;
   RecordingView view;
-  Core core{port, loop, view, dir.string()};
+  Program program{port, loop, view, dir.string()};
+  Core& core = program.core;
   State& s = core.state;
 
   ~ProfileFixture() override {
@@ -101,7 +105,7 @@ struct ProfileFixture : ::testing::Test {
 
   size_t logLinesWith(const std::string& text) const {
     size_t n = 0;
-    for (const auto& line : s.Memo2) n += line.find(text) != std::string::npos;
+    for (const auto& line : s.shell.Memo2) n += line.find(text) != std::string::npos;
     return n;
   }
 };

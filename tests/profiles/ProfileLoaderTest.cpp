@@ -37,25 +37,20 @@ TEST_F(ProfileFixture, AProfileFillsTheTablesAndBuildsTheSurface) {
   port.setBaudRate(9600);
   load(kFullProfile);
   EXPECT_EQ(port.baudRate(), 2400);
-  EXPECT_EQ(s.ProfileVersionText, "1.7");
+  EXPECT_EQ(s.selection.ProfileVersionText, "1.7");
 
-  EXPECT_EQ(s.ColumnIds, (std::vector<int32_t>{92, 0}));
-  EXPECT_EQ(s.ColumnNames, (Lines{translate(s, 92), ""}));
-  EXPECT_EQ(s.ColumnUnits, (Lines{"31", ""}));
-  EXPECT_EQ(s.ColumnFormulas, (Lines{"(a1*256+a2)/10", "a2"}));
-  EXPECT_EQ(s.ColumnPlotted, (std::vector<bool>{false, false}));
-  ASSERT_EQ(s.StringGrid1.colCount(), 3);
-  EXPECT_EQ(s.StringGrid1.rowCount(), 2);
-  EXPECT_EQ(s.StringGrid1.cell(1, 0), translate(s, 92));
-  EXPECT_EQ(s.StringGrid1.cell(2, 0), translate(s, 87));
-  EXPECT_EQ(s.XAxisColumn, 2);
+  EXPECT_EQ(s.profile.columns,
+            (std::vector<ProfileColumn>{{92, translate(s, 92), "31", "(a1*256+a2)/10"}, {0, "", "", "a2"}}));
+  ASSERT_EQ(s.grids.StringGrid1.colCount(), 3);
+  EXPECT_EQ(s.grids.StringGrid1.rowCount(), 2);
+  EXPECT_EQ(s.grids.StringGrid1.cell(1, 0), translate(s, 92));
+  EXPECT_EQ(s.grids.StringGrid1.cell(2, 0), translate(s, 87));
+  EXPECT_EQ(s.profile.XAxisColumn, 2);
 
   // Separators and skipped records own no entry; the next button takes the next number.
-  EXPECT_EQ(s.buttonCount, 3);
-  EXPECT_EQ(s.ButtonCommands, (std::vector<int32_t>{1, 2, -1}));
-  EXPECT_EQ(s.ButtonPayloads, (std::vector<Bytes>{{1, 2}, {}, {}}));
-  EXPECT_EQ(s.ButtonSequences, (std::vector<int32_t>{3, -1, -1}));
-  const auto& control = s.profileGroups[1];
+  EXPECT_EQ(s.profile.buttons.size(), 3u);
+  EXPECT_EQ(s.profile.buttons, (std::vector<ProfileButton>{{1, {1, 2}, 3}, {2, {}, -1}, {-1, {}, -1}}));
+  const auto& control = s.surface.profileGroups[1];
   ASSERT_EQ(control.size(), 4u);
   EXPECT_EQ(control[0].kind, RibbonItem::Kind::Placeholder);
   EXPECT_FALSE(control[0].visible);
@@ -66,54 +61,46 @@ TEST_F(ProfileFixture, AProfileFillsTheTablesAndBuildsTheSurface) {
   EXPECT_EQ(control[3].hint, "");
   EXPECT_EQ(captions(control), (Lines{"#-1", translate(s, 98) + "#0", "-#-1", translate(s, 99) + "#1"}));
   // A caption row without an image of its own.
-  EXPECT_EQ(s.profileGroups[0].back().image, Image::None);
-  EXPECT_EQ(s.profileGroups[0].back().tag, 2);
-  EXPECT_EQ(s.profileGroups[2].size(), 1u);
-  ASSERT_EQ(s.adapterGroup.size(), 1u);
-  EXPECT_EQ(s.adapterGroup[0].kind, RibbonItem::Kind::AdapterCheck);
+  EXPECT_EQ(s.surface.profileGroups[0].back().image, Image::None);
+  EXPECT_EQ(s.surface.profileGroups[0].back().tag, 2);
+  EXPECT_EQ(s.surface.profileGroups[2].size(), 1u);
+  ASSERT_EQ(s.surface.adapterGroup.size(), 1u);
+  EXPECT_EQ(s.surface.adapterGroup[0].kind, RibbonItem::Kind::AdapterCheck);
 
-  EXPECT_EQ(s.ReportLabels, (Lines{"12", translate(s, 12)}));
-  EXPECT_EQ(s.ReportFormats, (Lines{"1", ""}));
-  EXPECT_EQ(s.ReportFormulas, (Lines{"a1", "a2"}));
-  EXPECT_EQ(s.ReportCodes, (Lines{"B", ""}));
-  EXPECT_EQ(s.SequenceSteps, (std::vector<Bytes>{{7}}));
-  EXPECT_EQ(s.SequenceNext, (std::vector<int32_t>{4}));
-  EXPECT_EQ(s.HandlerPatterns, (std::vector<std::vector<int32_t>>{{1, 2}}));
-  EXPECT_EQ(s.HandlerActions, (std::vector<int32_t>{1}));
-  EXPECT_EQ(s.HandlerSequences, (std::vector<int32_t>{-1}));
-  EXPECT_EQ(s.FaultCodes, (std::vector<int32_t>{0, 7}));
-  EXPECT_EQ(s.FaultTexts, (Lines{translate(s, 200), ""}));
-  EXPECT_EQ(s.SettingNameRows, (Lines{"186"}));
-  EXPECT_EQ(s.SettingCommands, (Lines{"3"}));
+  EXPECT_EQ(s.profile.reportLines, (std::vector<ReportLine>{{"12", "1", "a1", "B"}, {translate(s, 12), "", "a2", ""}}));
+  ASSERT_EQ(s.profile.steps.size(), 1u);
+  EXPECT_EQ(s.profile.steps[0].bytes, Bytes{7});
+  EXPECT_EQ(s.profile.steps[0].next, 4);
+  ASSERT_EQ(s.profile.handlers.size(), 1u);
+  EXPECT_EQ(s.profile.handlers[0].patterns, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(s.profile.handlers[0].action, 1);
+  EXPECT_EQ(s.profile.handlers[0].sequence, -1);
+  EXPECT_EQ(s.profile.faults, (std::vector<Fault>{{0, translate(s, 200)}, {7, ""}}));
+  ASSERT_EQ(s.profile.settings.size(), 1u);
+  EXPECT_EQ(s.profile.settings[0].nameRow, "186");
+  EXPECT_EQ(s.profile.settings[0].command, "3");
 
   // The memory grid is labelled in hexadecimal.
-  EXPECT_EQ(s.StringGrid2.rowCount(), 21);
-  EXPECT_EQ(s.StringGrid2.colCount(), 17);
-  EXPECT_EQ(s.StringGrid2.cell(16, 0), "0F");
-  EXPECT_EQ(s.StringGrid2.cell(0, 20), "13");
+  EXPECT_EQ(s.grids.StringGrid2.rowCount(), 21);
+  EXPECT_EQ(s.grids.StringGrid2.colCount(), 17);
+  EXPECT_EQ(s.grids.StringGrid2.cell(16, 0), "0F");
+  EXPECT_EQ(s.grids.StringGrid2.cell(0, 20), "13");
   EXPECT_TRUE(view.boxes.empty());
-  EXPECT_FALSE(s.loadInProgress);
-  EXPECT_FALSE(s.VersionRequestActive);
+  EXPECT_FALSE(s.selection.loadInProgress);
+  EXPECT_FALSE(s.selection.VersionRequestActive);
 }
 
 TEST_F(ProfileFixture, LoadingTwiceGivesTheSameTablesAndControls) {
   load(kFullProfile);
   const State first = s;
-  s.ColumnPlotted[0] = true;
-  s.XAxisColumn = 5;
+  s.profile.columns[0].plotted = true;
+  s.profile.XAxisColumn = 5;
   load(kFullProfile);
-  EXPECT_EQ(s.ColumnIds, first.ColumnIds);
-  EXPECT_EQ(s.ColumnPlotted, first.ColumnPlotted);
-  EXPECT_EQ(s.XAxisColumn, 2);
-  EXPECT_EQ(s.ButtonCommands, first.ButtonCommands);
-  EXPECT_EQ(s.ButtonSequences, first.ButtonSequences);
-  EXPECT_EQ(s.SequenceIds, first.SequenceIds);
-  EXPECT_EQ(s.HandlerArguments, first.HandlerArguments);
-  EXPECT_EQ(s.FaultTexts, first.FaultTexts);
-  EXPECT_EQ(s.SettingFormulas, first.SettingFormulas);
-  EXPECT_EQ(s.ReportLabels, first.ReportLabels);
-  EXPECT_EQ(s.StringGrid1.colCount(), first.StringGrid1.colCount());
-  for (size_t g = 0; g < 3; ++g) EXPECT_EQ(captions(s.profileGroups[g]), captions(first.profileGroups[g]));
+  EXPECT_TRUE(s.profile == first.profile);
+  EXPECT_EQ(s.profile.XAxisColumn, 2);
+  EXPECT_EQ(s.grids.StringGrid1.colCount(), first.grids.StringGrid1.colCount());
+  for (size_t g = 0; g < 3; ++g)
+    EXPECT_EQ(captions(s.surface.profileGroups[g]), captions(first.surface.profileGroups[g]));
 }
 
 TEST_F(ProfileFixture, TheRateRecordSetsOnlyStandardRatesAndNeverACustomOne) {
@@ -122,8 +109,7 @@ TEST_F(ProfileFixture, TheRateRecordSetsOnlyStandardRatesAndNeverACustomOne) {
     int custom;
     int expected;
   } cases[] = {
-      {"^02400|", 0, 2400}, {"^0256000|", 0, 9600}, {"^01000|", 0, 9600},
-      {"^V1|", 0, 9600},    {"^02400|", 10400, 9600},
+      {"^02400|", 0, 2400}, {"^0256000|", 0, 9600}, {"^01000|", 0, 9600}, {"^V1|", 0, 9600}, {"^02400|", 10400, 9600},
   };
   for (const auto& c : cases) {
     port.setBaudRate(9600);
@@ -137,13 +123,13 @@ TEST_F(ProfileFixture, AnAnsweredProbeIsWrittenOnceAndLoggedOnce) {
   answerProbes({3, 1, 14, 9, 0});
   load("^V1|", "air");
   EXPECT_EQ(written(), Lines{kProbe});
-  EXPECT_EQ(s.DeviceVersion, (std::vector<int>{3, 1, 14, 9}));
-  EXPECT_EQ(s.Memo2.front().find(translate(s, 6) + "air") != std::string::npos, true);
+  EXPECT_EQ(s.device.DeviceVersion, (std::vector<int>{3, 1, 14, 9}));
+  EXPECT_EQ(s.shell.Memo2.front().find(translate(s, 6) + "air") != std::string::npos, true);
   EXPECT_EQ(logLinesWith(translate(s, 8)), 1u);
   EXPECT_EQ(logLinesWith(translate(s, 8) + "3.1.14.9"), 1u);
   EXPECT_EQ(logLinesWith(translate(s, 7)), 0u);
   EXPECT_TRUE(port.Connected());
-  EXPECT_FALSE(s.VersionRequestActive);
+  EXPECT_FALSE(s.selection.VersionRequestActive);
 }
 
 TEST_F(ProfileFixture, ASilentUnitGetsFourProbesASecondApartAndVersionZero) {
@@ -156,7 +142,7 @@ TEST_F(ProfileFixture, ASilentUnitGetsFourProbesASecondApartAndVersionZero) {
   EXPECT_EQ(times, (std::vector<int64_t>{0, 1000, 2000, 3000}));
   EXPECT_EQ(logLinesWith(translate(s, 7)), 1u);
   EXPECT_EQ(logLinesWith(translate(s, 8) + "0.0.0.0"), 1u);
-  EXPECT_FALSE(s.fixedGroupsVisible);
+  EXPECT_FALSE(s.surface.fixedGroupsVisible);
 }
 
 TEST_F(ProfileFixture, AnAnswerDuringTheLastWaitIsLoggedButNotUsed) {
@@ -166,7 +152,7 @@ TEST_F(ProfileFixture, AnAnswerDuringTheLastWaitIsLoggedButNotUsed) {
   EXPECT_EQ(logLinesWith(translate(s, 7)), 1u);
   EXPECT_EQ(logLinesWith(translate(s, 8) + "3.1.14.9"), 1u);
   EXPECT_EQ(logLinesWith(translate(s, 8) + "0.0.0.0"), 1u);
-  EXPECT_FALSE(s.fixedGroupsVisible);
+  EXPECT_FALSE(s.surface.fixedGroupsVisible);
 }
 
 TEST_F(ProfileFixture, TheFixedGroupsShowOnlyForTheirVersions) {
@@ -174,13 +160,13 @@ TEST_F(ProfileFixture, TheFixedGroupsShowOnlyForTheirVersions) {
     Bytes version;
     bool shown;
   } cases[] = {
-      {{3, 0, 14, 9, 0}, true},  {{3, 0, 14, 8, 0}, false}, {{2, 0, 19, 0, 0}, false}, {{2, 0, 20, 0, 0}, true},
-      {{2, 0, 7, 0, 0}, true},   {{3, 0, 30, 0, 0}, true},  {{9, 0, 20, 0, 0}, true},  {{9, 0, 21, 0, 0}, false},
+      {{3, 0, 14, 9, 0}, true}, {{3, 0, 14, 8, 0}, false}, {{2, 0, 19, 0, 0}, false}, {{2, 0, 20, 0, 0}, true},
+      {{2, 0, 7, 0, 0}, true},  {{3, 0, 30, 0, 0}, true},  {{9, 0, 20, 0, 0}, true},  {{9, 0, 21, 0, 0}, false},
   };
   for (const auto& c : cases) {
     answerProbes(c.version);
     load("^V1|");
-    EXPECT_EQ(s.fixedGroupsVisible, c.shown) << toHex(c.version);
+    EXPECT_EQ(s.surface.fixedGroupsVisible, c.shown) << toHex(c.version);
   }
 }
 
@@ -188,75 +174,75 @@ TEST_F(ProfileFixture, AVoltageButtonReadsTheNominalVoltageDuringTheLoad) {
   answerProbes({3, 0, 14, 9, 0});
   load("^579|||||1||^5105|7||||0||^5108|8||||3||");
   EXPECT_EQ(written(1), (Lines{"AA 03 01 04 00 01 EC DD", "AA 03 01 04 04 11 E0 DE", "AA 03 01 04 00 00 2C 1C"}));
-  EXPECT_EQ(s.VoltageButton, 0);
-  EXPECT_EQ(s.profileGroups[0][1].kind, RibbonItem::Kind::VoltageSplit);
-  EXPECT_EQ(s.profileGroups[0][1].image, 71);
-  ASSERT_EQ(s.voltageMenu.size(), 4u);
-  EXPECT_TRUE(s.voltageMenu[0].isTitle);
-  EXPECT_EQ(s.voltageMenu[0].caption, translate(s, 35));
-  EXPECT_EQ(s.voltageMenu[2].caption, "12 V");
-  EXPECT_EQ(s.voltageMenu[3].tag, 24);
+  EXPECT_EQ(s.surface.VoltageButton, 0);
+  EXPECT_EQ(s.surface.profileGroups[0][1].kind, RibbonItem::Kind::VoltageSplit);
+  EXPECT_EQ(s.surface.profileGroups[0][1].image, 71);
+  ASSERT_EQ(s.surface.voltageMenu.size(), 4u);
+  EXPECT_TRUE(s.surface.voltageMenu[0].isTitle);
+  EXPECT_EQ(s.surface.voltageMenu[0].caption, translate(s, 35));
+  EXPECT_EQ(s.surface.voltageMenu[2].caption, "12 V");
+  EXPECT_EQ(s.surface.voltageMenu[3].tag, 24);
 
   // The fuel pump joins the voltage button's group; its menu starts at x 100.
-  EXPECT_EQ(s.FuelPumpButton, 1);
-  EXPECT_EQ(s.FuelPumpChoice, 100);
-  EXPECT_EQ(s.profileGroups[0][2].kind, RibbonItem::Kind::FuelSplit);
-  ASSERT_EQ(s.fuelMenu.size(), 8u);
-  EXPECT_EQ(s.fuelMenu[4].caption, "6.5 " + translate(s, 24) + " ( x 77 )");
-  EXPECT_EQ(s.fuelMenu[4].image, Image::None);
-  EXPECT_EQ(s.fuelMenu[7].caption, "x 100");
-  EXPECT_EQ(s.fuelMenu[7].image, Image::Marked);
+  EXPECT_EQ(s.surface.FuelPumpButton, 1);
+  EXPECT_EQ(s.surface.FuelPumpChoice, 100);
+  EXPECT_EQ(s.surface.profileGroups[0][2].kind, RibbonItem::Kind::FuelSplit);
+  ASSERT_EQ(s.surface.fuelMenu.size(), 8u);
+  EXPECT_EQ(s.surface.fuelMenu[4].caption, "6.5 " + translate(s, 24) + " ( x 77 )");
+  EXPECT_EQ(s.surface.fuelMenu[4].image, Image::None);
+  EXPECT_EQ(s.surface.fuelMenu[7].caption, "x 100");
+  EXPECT_EQ(s.surface.fuelMenu[7].image, Image::Marked);
 
   // The faults button waits for the fault codes.
-  EXPECT_EQ(s.profileGroups[2][1].caption, "---- ");
-  EXPECT_EQ(s.profileGroups[2][1].image, 37);
+  EXPECT_EQ(s.surface.profileGroups[2][1].caption, "---- ");
+  EXPECT_EQ(s.surface.profileGroups[2][1].image, 37);
 
   // A profile without those buttons leaves no stale link to them.
   load("^598|1||||1||");
-  EXPECT_EQ(s.VoltageButton, -1);
-  EXPECT_EQ(s.FuelPumpButton, -1);
-  EXPECT_TRUE(s.fuelMenu.empty());
+  EXPECT_EQ(s.surface.VoltageButton, -1);
+  EXPECT_EQ(s.surface.FuelPumpButton, -1);
+  EXPECT_TRUE(s.surface.fuelMenu.empty());
 }
 
 TEST_F(ProfileFixture, AProbeOnAPortThatWillNotOpenStopsTheLoadWithThePortError) {
   port.failOpen = true;
   EXPECT_THROW(load("^492|92|31|a1||^598|1||||1||"), PortError);
-  EXPECT_TRUE(s.ColumnIds.empty());
-  EXPECT_EQ(s.buttonCount, 0);
-  for (const auto& group : s.profileGroups) EXPECT_EQ(group.size(), 1u);
-  EXPECT_TRUE(s.VersionRequestActive);
-  EXPECT_EQ(s.Memo2.size(), 1u);
-  EXPECT_FALSE(s.loadInProgress);
+  EXPECT_TRUE(s.profile.columns.empty());
+  EXPECT_EQ(s.profile.buttons.size(), 0u);
+  for (const auto& group : s.surface.profileGroups) EXPECT_EQ(group.size(), 1u);
+  EXPECT_TRUE(s.selection.VersionRequestActive);
+  EXPECT_EQ(s.shell.Memo2.size(), 1u);
+  EXPECT_FALSE(s.selection.loadInProgress);
   // Once the port opens, the same profile loads fully.
   port.failOpen = false;
   load("^492|92|31|a1||^598|1||||1||");
-  EXPECT_EQ(s.buttonCount, 1);
+  EXPECT_EQ(s.profile.buttons.size(), 1u);
 }
 
 TEST_F(ProfileFixture, NoProfileChoiceOrLanguageSwitchWhileALoadRuns) {
   writeProfile("other", "^598|1||||1||");
   loop.schedule(500, [&] {
-    EXPECT_TRUE(s.loadInProgress);
+    EXPECT_TRUE(s.selection.loadInProgress);
     comboboxProfilesSelect(core, "other");
     switchLanguage(core, 1);
   });
-  s.ProfileName = "test";
+  s.selection.ProfileName = "test";
   load("^V1|");
-  EXPECT_EQ(s.ProfileName, "test");
-  EXPECT_EQ(s.LangIndex, 0);
-  EXPECT_EQ(s.buttonCount, 0);
+  EXPECT_EQ(s.selection.ProfileName, "test");
+  EXPECT_EQ(s.shell.LangIndex, 0);
+  EXPECT_EQ(s.profile.buttons.size(), 0u);
   EXPECT_EQ(written(), Lines(4, kProbe));
-  EXPECT_FALSE(s.loadInProgress);
+  EXPECT_FALSE(s.selection.loadInProgress);
 }
 
 TEST_F(ProfileFixture, EmptyAndUnreadableFilesChangeNothing) {
   load("^598|1||||1||");
-  const size_t logged = s.Memo2.size();
+  const size_t logged = s.shell.Memo2.size();
   const size_t writes = port.writes.size();
   load("");
   load("\r\n\n");
-  EXPECT_EQ(s.buttonCount, 1);
-  EXPECT_EQ(s.Memo2.size(), logged);
+  EXPECT_EQ(s.profile.buttons.size(), 1u);
+  EXPECT_EQ(s.shell.Memo2.size(), logged);
   EXPECT_EQ(port.writes.size(), writes);
   try {
     loadProfile(core, (dir / "missing.pfl").string(), "missing");
@@ -264,8 +250,8 @@ TEST_F(ProfileFixture, EmptyAndUnreadableFilesChangeNothing) {
   } catch (const ProfileError& e) {
     EXPECT_NE(std::string(e.what()).find("missing.pfl"), std::string::npos);
   }
-  EXPECT_EQ(s.buttonCount, 1);
-  EXPECT_FALSE(s.loadInProgress);
+  EXPECT_EQ(s.profile.buttons.size(), 1u);
+  EXPECT_FALSE(s.selection.loadInProgress);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "core/Core.h"
+#include "control/Commands.h"
+#include "control/Program.h"
 #include "core/VirtualEventLoop.h"
 #include "i18n/Language.h"
 #include "profiles/Buttons.h"
@@ -22,7 +23,8 @@ struct SampleProfile : ::testing::TestWithParam<const char*> {
   VirtualEventLoop loop;
   SimulatorPort port{sim, loop};
   View view;
-  Core core{port, loop, view, VARMEX_PROFILES_DIR};
+  Program program{port, loop, view, VARMEX_PROFILES_DIR};
+  Core& core = program.core;
   State& s = core.state;
   std::vector<std::string> toolFrames;  // what the tool wrote, described
 
@@ -35,24 +37,28 @@ struct SampleProfile : ::testing::TestWithParam<const char*> {
   }
 
   int column(int nameRow) const {
-    const auto it = std::find(s.ColumnIds.begin(), s.ColumnIds.end(), nameRow);
-    return it == s.ColumnIds.end() ? -1 : static_cast<int>(it - s.ColumnIds.begin()) + 1;
+    const auto& columns = s.profile.columns;
+    const auto it =
+        std::find_if(columns.begin(), columns.end(), [&](const ProfileColumn& c) { return c.id == nameRow; });
+    return it == columns.end() ? -1 : static_cast<int>(it - columns.begin()) + 1;
   }
-  std::string lastRow(int nameRow) const { return s.StringGrid1.cell(column(nameRow), s.StringGrid1.rowCount() - 1); }
+  std::string lastRow(int nameRow) const {
+    return s.grids.StringGrid1.cell(column(nameRow), s.grids.StringGrid1.rowCount() - 1);
+  }
   double lastValue(int nameRow) const {
     std::string text = lastRow(nameRow);
     std::replace(text.begin(), text.end(), ',', '.');
     return std::stod(text);
   }
   int button(int captionRow) const {
-    for (const auto& group : s.profileGroups)
+    for (const auto& group : s.surface.profileGroups)
       for (const auto& item : group)
         if (item.caption == translate(s, captionRow) && item.tag >= 0) return item.tag;
     ADD_FAILURE() << "no button with caption row " << captionRow;
     return -1;
   }
   size_t countLines(const std::string& text) const {
-    return std::count_if(s.Memo2.begin(), s.Memo2.end(),
+    return std::count_if(s.shell.Memo2.begin(), s.shell.Memo2.end(),
                          [&](const std::string& l) { return l.find(text) != std::string::npos; });
   }
 };
@@ -60,21 +66,21 @@ struct SampleProfile : ::testing::TestWithParam<const char*> {
 TEST_P(SampleProfile, LoadsWithOneAnsweredProbeAndFillsTheLiveTable) {
   EXPECT_EQ(std::count(toolFrames.begin(), toolFrames.end(), "AA 03 00 00 06"), 1);
   const auto& v = personality.version;
-  EXPECT_EQ(s.DeviceVersion, (std::vector<int>{v[0], v[1], v[2], v[3]}));
+  EXPECT_EQ(s.device.DeviceVersion, (std::vector<int>{v[0], v[1], v[2], v[3]}));
   ASSERT_EQ(countLines(translate(s, 8)), 1u);
   EXPECT_EQ(countLines(translate(s, 7)), 0u) << "no \"No connection\" line";
-  ASSERT_GT(s.ColumnIds.size(), 5u);
+  ASSERT_GT(s.profile.columns.size(), 5u);
 
-  const int rowsBefore = s.StringGrid1.rowCount();
+  const int rowsBefore = s.grids.StringGrid1.rowCount();
   loop.advance(5000);
-  EXPECT_GE(s.StringGrid1.rowCount(), rowsBefore + 4);
+  EXPECT_GE(s.grids.StringGrid1.rowCount(), rowsBefore + 4);
   EXPECT_EQ(lastRow(80), translate(s, 280)) << "stage: waiting";
   const double nominal = personality.nominalVoltage;
   EXPECT_GE(lastValue(92), nominal * 0.95);
   EXPECT_LE(lastValue(92), nominal * 1.1);
   EXPECT_GE(lastValue(87), 5);
   EXPECT_LE(lastValue(87), 30);
-  EXPECT_EQ(s.statusText, translate(s, 280)) << "the status bar follows column 1";
+  EXPECT_EQ(s.shell.statusText, translate(s, 280)) << "the status bar follows column 1";
 }
 
 TEST_P(SampleProfile, StartButtonRunsTheHeaterUpAndStopCoolsItDown) {
@@ -97,23 +103,23 @@ TEST_P(SampleProfile, StartButtonRunsTheHeaterUpAndStopCoolsItDown) {
 
 TEST_P(SampleProfile, ReportButtonFetchesTheBlackBoxAndRequestsTheReport) {
   loop.advance(2500);  // the periodic variable read has had its answer, where the unit gives one
-  EXPECT_EQ(s.IntegralMode, personality.variableFrames);
+  EXPECT_EQ(s.link.IntegralMode, personality.variableFrames);
   ButtonsClick(core, button(103));
   loop.advance(500);
-  EXPECT_TRUE(s.ReportRequested);
+  EXPECT_TRUE(s.device.ReportRequested);
   switch (personality.blackBox) {
     case BlackBoxForm::Statistics:
-      ASSERT_GE(s.MemoryImage.size(), 4u);
-      EXPECT_EQ(s.MemoryImage[2], 0xAA);
-      EXPECT_EQ(s.MemoryImage[3], 42);
-      EXPECT_EQ(s.IdentityBytes[0] << 8 | s.IdentityBytes[1], personality.productCode);
+      ASSERT_GE(s.device.MemoryImage.size(), 4u);
+      EXPECT_EQ(s.device.MemoryImage[2], 0xAA);
+      EXPECT_EQ(s.device.MemoryImage[3], 42);
+      EXPECT_EQ(s.device.IdentityBytes[0] << 8 | s.device.IdentityBytes[1], personality.productCode);
       break;
     case BlackBoxForm::Memory:
-      ASSERT_EQ(s.MemoryImage.size(), 64u);
-      EXPECT_EQ(s.MemoryImage[2], 5);
+      ASSERT_EQ(s.device.MemoryImage.size(), 64u);
+      EXPECT_EQ(s.device.MemoryImage[2], 5);
       break;
     case BlackBoxForm::Variables:
-      EXPECT_TRUE(s.MemoryImage.empty()) << "nothing to read by command frames";
+      EXPECT_TRUE(s.device.MemoryImage.empty()) << "nothing to read by command frames";
       break;
   }
 }
@@ -124,16 +130,16 @@ struct LiquidProfile : SampleProfile {};
 
 TEST_P(LiquidProfile, SettingsVoltageAndFaultsReachTheTool) {
   loop.advance(100);
-  EXPECT_EQ(s.NominalVoltage, personality.nominalVoltage) << "read while the profile loaded";
+  EXPECT_EQ(s.device.NominalVoltage, personality.nominalVoltage) << "read while the profile loaded";
   ButtonsClick(core, button(107));
   loop.advance(200);
-  EXPECT_EQ(s.SettingsBytes, personality.settings);
+  EXPECT_EQ(s.device.SettingsBytes, personality.settings);
 
   sim.setFaultChance(1.0);
   ButtonsClick(core, button(98));
   loop.advance(60000);
-  EXPECT_EQ(s.FaultCaptionText, "10  ") << "no ignition, shown on the Malfunctions group";
-  EXPECT_EQ(s.FaultHintText, translate(s, 210));
+  EXPECT_EQ(s.surface.FaultCaptionText, "10  ") << "no ignition, shown on the Malfunctions group";
+  EXPECT_EQ(s.surface.FaultHintText, translate(s, 210));
 }
 
 INSTANTIATE_TEST_SUITE_P(Liquid, LiquidProfile, ::testing::Values("liquid", "liquid10"));
@@ -151,9 +157,10 @@ TEST(SampleProfileList, EachUnitsProfileSitsWhereItsVersionRuleLooksForIt) {
     const char* personality;
     size_t position;  // from the version rule table
   } cases[] = {{"vario", 1}, {"liquid10", 2}, {"liquid", 3}, {"air", 4}};
-  ASSERT_EQ(core.state.comboboxProfiles.size(), 5u);
+  ASSERT_EQ(core.state.selection.comboboxProfiles.size(), 5u);
   for (const auto& c : cases)
-    EXPECT_EQ(core.state.comboboxProfiles[c.position], findPersonality(c.personality)->profileName) << c.personality;
+    EXPECT_EQ(core.state.selection.comboboxProfiles[c.position], findPersonality(c.personality)->profileName)
+        << c.personality;
 }
 
 }  // namespace

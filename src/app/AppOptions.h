@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace varmex {
+
+// What the command line asks of the program. Without options it behaves as an engineer expects: the last
+// listed port preselected and closed, the language from the user's locale.
+struct AppOptions {
+  std::string port;         // --port NAME: use this port and open it at start
+  std::string profilesDir;  // --profiles-dir DIR; empty: "Profiles" beside the executable
+  int language = -1;        // --lang en|ru|de|ja as a table column (0, 1, 2, 6); -1: from the locale
+  std::string profile;      // --profile NAME: choose it at start, after --port has opened the port
+  bool demo = false;        // --demo: a simulated heater on a pseudo-terminal inside the process
+  std::string personality;  // --personality NAME, with --demo
+  std::string screenshot;   // --screenshot FILE: save a picture of the window after a moment, then quit
+  int screenshotDelayMs = 2500;
+};
+
+// Parses the program's arguments (without argv[0]). On a bad argument returns false with a one-line message;
+// `--help` returns false with an empty message and sets `help`.
+bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std::string& message, bool& help);
+// The usage text printed by --help.
+std::string appUsage();
+
+}  // namespace varmex

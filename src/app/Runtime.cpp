@@ -1,0 +1,79 @@
+#include "app/Runtime.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <exception>
+
+#include "app/Demo.h"
+#include "control/Commands.h"
+#include "control/RunHandler.h"
+#include "core/Log.h"
+#include "core/QtEventLoop.h"
+#include "i18n/Language.h"
+#include "i18n/Rows.h"
+#include "link/ComPort.h"
+#include "link/LinkControl.h"
+
+namespace varmex {
+
+std::string profilesFolder(const AppOptions& options) {
+  if (!options.profilesDir.empty()) return options.profilesDir;
+  return QDir(QCoreApplication::applicationDirPath()).filePath("Profiles").toStdString();
+}
+
+Runtime::Runtime(AppOptions options, std::unique_ptr<Port> port, std::unique_ptr<EventLoop> loop)
+    : options_(std::move(options)), port_(std::move(port)), injectedPort_(port_ != nullptr), loop_(std::move(loop)) {
+  if (!port_) port_ = std::make_unique<ComPort>();
+  if (!loop_) loop_ = std::make_unique<QtEventLoop>();
+  program_ = std::make_unique<Program>(*port_, *loop_, views_, profilesFolder(options_));
+}
+
+Runtime::~Runtime() {
+  // The program's timers stop before the port and the demo heater behind it close.
+  program_.reset();
+}
+
+void Runtime::start() {
+  Core& core = program_->core;
+  State& s = core.state;
+  if (!injectedPort_) s.link.portList = ComPort::availablePorts();
+  const bool russian =
+      options_.language >= 0 ? options_.language == 1 : QLocale::system().language() == QLocale::Russian;
+  // Numbers follow the user's locale on screen and in formula literals; '.' is accepted in any locale.
+  const QString point = QLocale::system().decimalPoint();
+  if (point.size() == 1 && point[0].unicode() < 128) s.shell.decimalSeparator = static_cast<char>(point[0].unicode());
+  program_->MathParser.setDecimalSeparator(static_cast<char32_t>(s.shell.decimalSeparator));
+  runHandler(core, [&] { FormCreate(core, russian); });
+  if (options_.language >= 0 && options_.language != s.shell.LangIndex)
+    runHandler(core, [&] { switchLanguage(core, options_.language); });
+
+  if (!options_.port.empty()) {
+    port_->setPortName(options_.port);
+    runHandler(core, [&] { connect_btnOpenCloseClick(core); });
+  }
+  if (!options_.profile.empty()) selectProfile(options_.profile);
+  if (options_.demo) startDemo();
+}
+
+void Runtime::selectProfile(const std::string& name) {
+  Core& core = program_->core;
+  runHandler(core, [&] { comboboxProfilesSelect(core, name); });
+  core.view.profileListChanged();
+}
+
+void Runtime::startDemo() {
+  Core& core = program_->core;
+  try {
+    demo_ = std::make_unique<demo::DemoHeater>(options_.personality);
+    port_->setPortName(demo_->devicePath());
+    if (!port_->Connected()) connect_btnOpenCloseClick(core);
+    core.state.shell.demoHeater = demo_->personality();
+    core.view.demoBannerChanged();
+    selectProfile(demo_->profileName());
+  } catch (const std::exception& e) {
+    trayNotice(core, NoticeKind::Error, translate(core.state, Row::Error), e.what(), true);
+  }
+}
+
+}  // namespace varmex

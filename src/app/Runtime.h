@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "control/Program.h"
+#include "core/ViewList.h"
+
+namespace varmex {
+
+namespace demo {
+class DemoHeater;
+}
+
+// One run of the program: it owns the serial port, the event loop, the Program (the handler layer) with the
+// views the window adds to it, and the demo heater. The window presents it; the entry point and the tests
+// make one.
+class Runtime {
+ public:
+  // Without a port the machine's serial port is driven; without a loop, the Qt event loop.
+  explicit Runtime(AppOptions options, std::unique_ptr<Port> port = nullptr, std::unique_ptr<EventLoop> loop = nullptr);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  Program& program() { return *program_; }
+  Core& core() { return program_->core; }
+  ViewList& views() { return views_; }
+  Port& port() { return *port_; }
+  const AppOptions& options() const { return options_; }
+
+  // Start-up, once the window is up: port list, locale, language, profile list, then what the options ask for
+  // (port, profile, demo).
+  void start();
+
+ private:
+  // A choice made for the user: the profile list shows it as if picked there.
+  void selectProfile(const std::string& name);
+  void startDemo();
+
+  AppOptions options_;
+  std::unique_ptr<demo::DemoHeater> demo_;  // goes last, after the port that talks to it is closed
+  std::unique_ptr<Port> port_;
+  bool injectedPort_;
+  std::unique_ptr<EventLoop> loop_;
+  ViewList views_;
+  std::unique_ptr<Program> program_;
+};
+
+// The folder of the profile files: the one the options name, otherwise "Profiles" beside the executable.
+std::string profilesFolder(const AppOptions& options);
+
+}  // namespace varmex

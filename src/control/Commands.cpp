@@ -1,0 +1,75 @@
+// The commands that reach across subsystems: start-up, the language switch, the profile choice, Clear.
+#include "control/Commands.h"
+
+#include "core/Log.h"
+#include "i18n/Language.h"
+#include "i18n/Rows.h"
+#include "profiles/ProfileLoader.h"
+
+namespace varmex {
+
+void FormCreate(Core& core, bool russianLocale) {
+  State& s = core.state;
+  s.link.rx.RxCountdown = 0;
+  s.link.FCheckAdapterFlag = false;
+  s.shell.Memo2.clear();
+  core.view.infoCleared();
+  s.shell.LangIndex = russianLocale ? 1 : 0;
+  s.device.WorkTime = 40;
+  s.device.WorkTimeText = "40";
+  switchLanguage(core, s.shell.LangIndex);
+  if (!s.link.portList.empty()) core.port.setPortName(s.link.portList.back());
+  s.chart.SeriesColumns.fill(-1);
+  fillProfileList(core, core.profilesDir);
+}
+
+void switchLanguage(Core& core, int index) {
+  State& s = core.state;
+  if (s.selection.loadInProgress) return;
+  s.shell.LangIndex = index;
+  core.view.captionsChanged();
+  fillProfileList(core, core.profilesDir);
+  const std::string name = s.selection.ProfileName;
+  if (!name.empty()) loadProfile(core, profilePath(core, name), name);
+}
+
+void startProductSearch(Core& core) {
+  trayNotice(core, NoticeKind::Information, translate(core.state, Row::Information),
+             translate(core.state, Row::AutoSearchSelected), true);
+}
+
+void comboboxProfilesSelect(Core& core, const std::string& text) {
+  SelectionState& s = core.state.selection;
+  if (s.loadInProgress) return;
+  s.comboboxText = text;
+  if (text == translate(core.state, Row::AutoSearch)) {
+    startProductSearch(core);
+    return;
+  }
+  if (text.empty()) return;
+  s.ProfileName = text;
+  core.port.setCustomBaudRate(0);  // so the profile's own rate takes effect
+  loadProfile(core, profilePath(core, s.ProfileName), s.ProfileName);
+}
+
+void btnClearClick(Core& core) {
+  State& s = core.state;
+  s.shell.Memo2.clear();
+  core.view.infoCleared();
+  TextGrid& table = s.grids.StringGrid1;
+  table.setRowCount(2);
+  for (int c = 0; c < table.colCount(); ++c) table.setCell(c, 1, "");
+  core.view.liveTableReset();
+  TextGrid& memory = s.grids.StringGrid2;
+  for (int r = 1; r < memory.rowCount(); ++r)
+    for (int c = 1; c < memory.colCount(); ++c) memory.setCell(c, r, "");
+  core.view.memoryGridChanged();
+  for (auto& series : s.chart.ChartSeries) series.clear();
+  core.view.chartCleared();
+  for (ProfileColumn& column : s.profile.columns) column.plotted = false;
+  s.chart.SeriesColumns.fill(-1);
+  s.chart.StringGrid3.clear();
+  core.view.parameterListChanged();
+}
+
+}  // namespace varmex

@@ -1,0 +1,56 @@
+#include "core/Log.h"
+
+namespace varmex {
+
+void addInfo(Core& core, const std::string& mess) {
+  const std::string line = mess.empty() ? std::string() : core.view.timeText() + "  " + mess;
+  core.state.shell.Memo2.push_back(line);
+  core.view.infoLineAppended(line);
+}
+
+namespace {
+
+void setLastInfoLine(Core& core, const std::string& text, bool append) {
+  auto& memo = core.state.shell.Memo2;
+  if (memo.empty()) {
+    memo.push_back(text);
+    core.view.infoLineAppended(text);
+    return;
+  }
+  if (append)
+    memo.back() += text;
+  else
+    memo.back() = text;
+  core.view.infoLastLineChanged(memo.back());
+}
+
+}  // namespace
+
+void appendToLastInfoLine(Core& core, const std::string& text) { setLastInfoLine(core, text, true); }
+
+void replaceLastInfoLine(Core& core, const std::string& text) { setLastInfoLine(core, text, false); }
+
+void trayNotice(Core& core, NoticeKind kind, const std::string& title, const std::string& text, bool log) {
+  core.view.trayNotice(kind, title, text);
+  if (log) addInfo(core, text);
+}
+
+void showTransmit(Core& core) {
+  core.state.shell.txImage = Image::FrameWritten;
+  core.view.indicatorsChanged();
+}
+
+void showReceive(Core& core) {
+  core.state.shell.rxImage = Image::BytesReceived;
+  core.view.indicatorsChanged();
+}
+
+void Timer1Timer(Core& core) {
+  ShellState& s = core.state.shell;
+  const int image = core.port.Connected() ? Image::PortIdle : Image::PortClosed;
+  if (s.rxImage == image && s.txImage == image) return;
+  s.rxImage = s.txImage = image;
+  core.view.indicatorsChanged();
+}
+
+}  // namespace varmex

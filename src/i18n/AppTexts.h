@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace varmex {
+
+// The program's own texts: what it shows beyond the translation table, in English, Russian, German and
+// Japanese. The translation table's other columns (Hungarian, Romanian, Finnish) show the English text.
+enum class AppText {
+  MemoryTab,         // the settings panel's tab with the memory grid
+  SimulatedHeater,   // the demo's banner, before the personality's name
+  SaveNotAvailable,  // until recordings can be saved
+  LoadNotAvailable,
+  Count
+};
+
+// The text in the language of translation-table column `language`.
+std::string appText(int language, AppText text);
+
+}  // namespace varmex

@@ -1,0 +1,197 @@
+#include "window/MainWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QToolButton>
+#include <initializer_list>
+
+#include "i18n/AppTexts.h"
+#include "shell/PanelLayout.h"
+#include "window/ChartPanel.h"
+#include "window/InfoPanel.h"
+#include "window/LiveTablePanel.h"
+#include "window/NoticeBanner.h"
+#include "window/RibbonBar.h"
+#include "window/RibbonGroup.h"
+#include "window/SettingsPanel.h"
+#include "window/WidgetHelpers.h"
+
+namespace varmex {
+
+namespace {
+
+constexpr int kRibbonHeight = 143;
+
+QSystemTrayIcon::MessageIcon trayIconOf(NoticeKind kind) {
+  switch (kind) {
+    case NoticeKind::Warning:
+      return QSystemTrayIcon::Warning;
+    case NoticeKind::Error:
+      return QSystemTrayIcon::Critical;
+    default:
+      return QSystemTrayIcon::Information;
+  }
+}
+
+QMessageBox::Icon boxIconOf(NoticeKind kind) {
+  switch (kind) {
+    case NoticeKind::Warning:
+      return QMessageBox::Warning;
+    case NoticeKind::Error:
+      return QMessageBox::Critical;
+    default:
+      return QMessageBox::Information;
+  }
+}
+
+}  // namespace
+
+TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
+    : QMainWindow(parent), program_(program), views_(views) {
+  Core& core = program_.core;
+  setObjectName("SDIAppForm");
+  setWindowTitle(kProgramCaption);
+  setWindowIcon(icons_.named("app"));
+  setMinimumSize(700, 650);
+  setWindowState(windowState() | Qt::WindowMaximized);
+
+  auto* area = new QWidget(this);
+  area->setObjectName("ClientArea");
+  setCentralWidget(area);
+  ribbon_ = new RibbonBar(core, icons_, area);
+  panels_[0] = chartPanel_ = new ChartPanel(core, area);
+  panels_[1] = settingsPanel_ = new SettingsPanel(core, area);
+  panels_[2] = livePanel_ = new LiveTablePanel(core, area);
+  panels_[3] = infoPanel_ = new InfoPanel(core, area);
+  banner_ = new NoticeBanner(area);
+  connect(ribbon_, &RibbonBar::exitRequested, this, &QWidget::close);
+  connect(ribbon_, &RibbonBar::saveRequested, this, [this] { file_btnSaveClick(); });
+  connect(ribbon_, &RibbonBar::loadRequested, this, [this] { file_btnLoadClick(); });
+
+  statusLabel_ = new QLabel(this);
+  statusLabel_->setObjectName("StatusBar");
+  demoLabel_ = new QLabel(this);
+  demoLabel_->setObjectName("DemoBanner");
+  statusBar()->addWidget(statusLabel_, 1);
+  statusBar()->addPermanentWidget(demoLabel_);
+
+  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    tray_ = new QSystemTrayIcon(windowIcon(), this);
+    tray_->setVisible(true);
+  }
+
+  // The frame first: it answers the questions (the time of a log line).
+  views_.add(*this);
+  for (View* v : std::initializer_list<View*>{ribbon_, chartPanel_, settingsPanel_, livePanel_, infoPanel_})
+    views_.add(*v);
+  ribbon_->indicatorsChanged();
+  ribbon_->portButtonChanged();
+  ribbon_->controlValuesChanged();
+}
+
+TSDIAppForm::~TSDIAppForm() {
+  // Nothing the program does from here on reaches a widget being taken down.
+  for (View* v : std::initializer_list<View*>{this, ribbon_, chartPanel_, settingsPanel_, livePanel_, infoPanel_})
+    views_.remove(*v);
+  if (tray_) tray_->hide();
+}
+
+QTableView* TSDIAppForm::liveTableView() const { return livePanel_->view(); }
+GridModel* TSDIAppForm::liveTableModel() const { return livePanel_->model(); }
+QPlainTextEdit* TSDIAppForm::infoPanel() const { return infoPanel_->memo(); }
+const std::vector<QWidget*>& TSDIAppForm::profileItems(int group) const { return ribbon_->profileItems(group); }
+
+QAction* TSDIAppForm::action(const QString& name) const { return findChild<QAction*>(name); }
+
+QString TSDIAppForm::caption(const QString& objectName) const {
+  QObject* o = findChild<QObject*>(objectName);
+  if (auto* g = qobject_cast<RibbonGroup*>(o)) return g->caption();
+  if (auto* a = qobject_cast<QAction*>(o)) return a->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+  if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+  return {};
+}
+
+int TSDIAppForm::imageOf(const QString& objectName) const {
+  const QObject* o = findChild<QObject*>(objectName);
+  const QVariant v = o ? o->property("image") : QVariant();
+  return v.isValid() ? v.toInt() : Image::None;
+}
+
+// ---- time, notices, status ----
+
+QString TSDIAppForm::logTime(QTime time) {
+  QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+  format.remove(QLatin1Char('t'));
+  return QLocale::system().toString(time, format.trimmed());
+}
+
+std::string TSDIAppForm::timeText() { return logTime(QTime::currentTime()).toStdString(); }
+
+void TSDIAppForm::trayNotice(NoticeKind kind, const std::string& title, const std::string& text) {
+  if (tray_ && tray_->isVisible()) {
+    tray_->showMessage(qstr(title), qstr(text), trayIconOf(kind));
+    return;
+  }
+  banner_->post(kind, qstr(title), qstr(text));
+}
+
+void TSDIAppForm::messageBox(NoticeKind kind, const std::string& text) {
+  // Window-modal without a nested event loop: a handler of the program may be running below this call.
+  auto* box = new QMessageBox(boxIconOf(kind), windowTitle(), qstr(text), QMessageBox::Ok, this);
+  box->setObjectName("MessageBox");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+void TSDIAppForm::statusTextChanged() { statusLabel_->setText(qstr(program_.core.state.shell.statusText)); }
+
+void TSDIAppForm::demoBannerChanged() {
+  const ShellState& s = program_.core.state.shell;
+  const QString banner =
+      s.demoHeater.empty() ? QString() : qstr(appText(s.LangIndex, AppText::SimulatedHeater) + s.demoHeater);
+  setWindowTitle(banner.isEmpty() ? QString(kProgramCaption) : QString(kProgramCaption) + " - " + banner);
+  demoLabel_->setText(banner);
+}
+
+void TSDIAppForm::captionsChanged() { demoBannerChanged(); }
+
+// ---- layout ----
+
+void TSDIAppForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  layoutPanels();
+}
+
+void TSDIAppForm::panelsChanged() { layoutPanels(); }
+
+void TSDIAppForm::layoutPanels() {
+  const ShellState& s = program_.core.state.shell;
+  ribbon_->setGeometry(0, 0, centralWidget()->width(), kRibbonHeight);
+  // The placement counts from the window's outer size, as the panels' positions always have.
+  const QSize outer = frameGeometry().size();
+  const auto rects = panelPlacement(panelMask(s.panelVisible), outer.width(), outer.height());
+  for (int i = 0; i < 4; ++i) {
+    const PanelRect& r = rects[i];
+    panels_[i]->setGeometry(r.left, r.top, std::max(0, r.width), std::max(0, r.height));
+    panels_[i]->setVisible(s.panelVisible[i]);
+  }
+  if (banner_->isVisible()) banner_->raise();
+}
+
+// ---- recordings ----
+
+// Recordings are not wired yet; say so rather than do nothing.
+void TSDIAppForm::file_btnSaveClick() {
+  messageBox(NoticeKind::Information, appText(program_.core.state.shell.LangIndex, AppText::SaveNotAvailable));
+}
+void TSDIAppForm::file_btnLoadClick() {
+  messageBox(NoticeKind::Information, appText(program_.core.state.shell.LangIndex, AppText::LoadNotAvailable));
+}
+
+}  // namespace varmex

@@ -1,0 +1,88 @@
+#pragma once
+#include <QMainWindow>
+#include <QTime>
+#include <array>
+#include <vector>
+
+#include "control/Program.h"
+#include "core/ViewList.h"
+#include "window/Icons.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QSystemTrayIcon;
+class QTableView;
+
+namespace varmex {
+
+class ChartPanel;
+class GridModel;
+class InfoPanel;
+class LiveTablePanel;
+class NoticeBanner;
+class RibbonBar;
+class SettingsPanel;
+
+// The main window: a frame holding the ribbon and the four work panels (chart, settings, live table,
+// information), with the status bar, the tray notices and the message boxes. Each panel presents its share
+// of the program's View; the frame adds itself and the panels to `views` and lays the panels out.
+class TSDIAppForm : public QMainWindow, public View {
+  Q_OBJECT
+ public:
+  TSDIAppForm(Program& program, ViewList& views, QWidget* parent = nullptr);
+  ~TSDIAppForm() override;
+
+  Core& core() { return program_.core; }
+  RibbonBar* ribbon() const { return ribbon_; }
+  QTableView* liveTableView() const;
+  GridModel* liveTableModel() const;
+  QPlainTextEdit* infoPanel() const;
+  NoticeBanner* noticeBanner() const { return banner_; }
+  QFrame* panel(int i) const { return panels_[i]; }
+  // The control or action with this object name.
+  QAction* action(const QString& name) const;
+  // The visible caption of a named control, action or ribbon group; empty when there is none.
+  QString caption(const QString& objectName) const;
+  // The image number a named action or button shows; -1 for none.
+  int imageOf(const QString& objectName) const;
+  // The items of profile group 0..2 (Diagnostics, Control, Malfunctions) by item index.
+  const std::vector<QWidget*>& profileItems(int group) const;
+
+  // A log line's time stamp: the user's long time format without the time zone.
+  static QString logTime(QTime time);
+
+  // View: the frame's share.
+  std::string timeText() override;
+  void trayNotice(NoticeKind kind, const std::string& title, const std::string& text) override;
+  void messageBox(NoticeKind kind, const std::string& text) override;
+  void panelsChanged() override;
+  void statusTextChanged() override;
+  void demoBannerChanged() override;
+  void captionsChanged() override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void layoutPanels();
+  void file_btnSaveClick();
+  void file_btnLoadClick();
+
+  Program& program_;
+  ViewList& views_;
+  IconSet icons_;
+  RibbonBar* ribbon_ = nullptr;
+  ChartPanel* chartPanel_ = nullptr;
+  SettingsPanel* settingsPanel_ = nullptr;
+  LiveTablePanel* livePanel_ = nullptr;
+  InfoPanel* infoPanel_ = nullptr;
+  std::array<QFrame*, 4> panels_{};
+  NoticeBanner* banner_ = nullptr;
+  QSystemTrayIcon* tray_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  QLabel* demoLabel_ = nullptr;
+};
+
+}  // namespace varmex

@@ -1,0 +1,333 @@
+#include "window/RibbonBar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "control/Commands.h"
+#include "control/RunHandler.h"
+#include "i18n/Language.h"
+#include "link/AdapterSelfTest.h"
+#include "link/ComPort.h"
+#include "link/LinkControl.h"
+#include "shell/Panels.h"
+#include "window/Icons.h"
+#include "window/PortSettingsDialog.h"
+#include "window/RibbonGroup.h"
+#include "window/WidgetHelpers.h"
+
+namespace varmex {
+
+namespace {
+
+struct CaptionRow {
+  const char* object;
+  int row;
+};
+
+// The fixed controls that follow the interface language, and the translation row of each caption.
+// clang-format off
+constexpr CaptionRow kCaptions[] = {
+    {"RibbonGroup1", 19}, {"RibbonGroup2", 20}, {"RibbonGroup3", 21}, {"RibbonGroup4", 22}, {"RibbonGroup5", 23},
+    {"Action3", 57}, {"Action2", 58}, {"Action4", 59},
+    {"Action1", 61}, {"Action5", 62}, {"Action6", 63}, {"Action7", 60},
+    {"comboboxProfilesCaption", 3}, {"connection_btnSetup", 1}, {"connection_btnOpenClose", 2},
+    {"view_btnGraph", 4}, {"view_btnClear", 5},
+    {"RibbonGroup6", 299}, {"RibbonGroup6Item1", 298}, {"RibbonGroup6Item2", 300},
+    {"RibbonGroup7", 301}, {"RibbonGroup7Item1", 302}, {"RibbonGroup7Item2", 303},
+    {"RibbonGroup8", 304}, {"RibbonGroup8Item1", 302}, {"RibbonGroup8Item2", 303},
+    {"BtnReadGis", 305}, {"btnReadMin", 305}, {"BtnreadMax", 305}, {"BtnPressRead", 305},
+    {"BtnWriteGis", 306}, {"btnWriteMin", 306}, {"BtnWriteMax", 306}, {"BtnPressWrite", 306},
+    {"CheckBox1", 307},
+};
+// clang-format on
+
+struct LanguageItem {
+  const char* action;
+  const char* caption;
+  int index;
+  bool shown;
+};
+
+constexpr LanguageItem kLanguages[] = {
+    {"Action8", "&English", 0, true},     {"Action9", "&Russian", 1, true},    {"Action16", "&German", 2, true},
+    {"Action17", "&Hungarian", 3, false}, {"Action18", "R&omanian", 4, false}, {"Action19", "&Finnish", 5, false},
+    {"Action23", "&Japanese", 6, true},
+};
+
+constexpr int kSpinSteps[6] = {1, 1, 100, 1, 100, 1};
+
+// The View group's panel toggles: chart, settings, table, information.
+constexpr const char* kPanelToggles[4] = {"view_btnGraph", "Action2", "Action3", "Action4"};
+
+}  // namespace
+
+RibbonBar::RibbonBar(Core& core, IconSet& icons, QWidget* parent) : QTabWidget(parent), core_(core), icons_(icons) {
+  setObjectName("Ribbon1");
+  auto* menuButton = new QToolButton(this);
+  menuButton->setObjectName("ApplicationMenu");
+  menuButton->setIcon(icons_.named("menu"));
+  menuButton->setPopupMode(QToolButton::InstantPopup);
+  menuButton->setAutoRaise(true);
+  buildApplicationMenu(menuButton);
+  setCornerWidget(menuButton, Qt::TopLeftCorner);
+
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("RibbonPage1");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* page = new QWidget;
+  auto* row = new QHBoxLayout(page);
+  row->setContentsMargins(2, 2, 2, 2);
+  row->setSpacing(4);
+
+  groups_[0] = buildConnectionGroup();
+  groups_[1] = buildViewGroup();
+  for (int g = 2; g < 5; ++g) groups_[g] = new RibbonGroup(QString("RibbonGroup%1").arg(g + 1));
+  groups_[5] = buildLimitGroup(6, 0, FixedButton::ReadGis, FixedButton::WriteGis, "BtnReadGis", "BtnWriteGis");
+  groups_[6] = buildLimitGroup(7, 2, FixedButton::ReadMin, FixedButton::WriteMin, "btnReadMin", "btnWriteMin");
+  groups_[7] = buildLimitGroup(8, 4, FixedButton::ReadMax, FixedButton::WriteMax, "BtnreadMax", "BtnWriteMax");
+  groups_[8] = buildPressureGroup();
+  groups_[9] = buildAdapterGroup();
+  for (RibbonGroup* g : groups_) row->addWidget(g);
+  row->addStretch(1);
+  for (int g = 5; g < 9; ++g) groups_[g]->setVisible(core_.state.surface.fixedGroupsVisible);
+  scroll->setWidget(page);
+  addTab(scroll, kProgramCaption);
+
+  // Two actions of a bar that is never shown; kept so the commands stay reachable by name.
+  makeAction("Action21", "", [this] { fixedButtonClick(core_, FixedButton::Action21); })->setText("&Read");
+  makeAction("Action22", "", [this] { fixedButtonClick(core_, FixedButton::Action22); })->setText("&Write");
+}
+
+void RibbonBar::run(const std::function<void()>& handler) { runHandler(core_, handler); }
+
+QAction* RibbonBar::makeAction(const QString& name, const QString& iconName, const std::function<void()>& handler) {
+  auto* a = new QAction(this);
+  a->setObjectName(name);
+  if (!iconName.isEmpty()) a->setIcon(icons_.named(iconName));
+  if (handler) connect(a, &QAction::triggered, this, [this, handler] { run(handler); });
+  return a;
+}
+
+QAction* RibbonBar::namedAction(const char* name) const { return findChild<QAction*>(name); }
+
+void RibbonBar::setImage(QObject* target, int image) {
+  target->setProperty("image", image);
+  if (auto* a = qobject_cast<QAction*>(target)) a->setIcon(icons_.image(image));
+  if (auto* b = qobject_cast<QToolButton*>(target)) b->setIcon(icons_.image(image));
+}
+
+void RibbonBar::buildApplicationMenu(QToolButton* menuButton) {
+  auto* menu = new QMenu(menuButton);
+  menu->setObjectName("ApplicationMenuPopup");
+  menu->addAction(makeAction("Action1", "", [this] { emit saveRequested(); }));
+  menu->addAction(makeAction("Action5", "", [this] { emit loadRequested(); }));
+  QAction* languages = makeAction("Action7", "", nullptr);
+  auto* languageMenu = new QMenu(menu);
+  for (const LanguageItem& item : kLanguages) {
+    const int index = item.index;
+    QAction* a = makeAction(item.action, "", [this, index] { switchLanguage(core_, index); });
+    a->setText(item.caption);
+    a->setVisible(item.shown);
+    languageMenu->addAction(a);
+  }
+  languages->setMenu(languageMenu);
+  menu->addAction(languages);
+  menu->addSeparator();
+  menu->addAction(makeAction("Action6", "", [this] { emit exitRequested(); }));
+  menuButton->setMenu(menu);
+}
+
+RibbonGroup* RibbonBar::buildConnectionGroup() {
+  auto* group = new RibbonGroup("RibbonGroup1");
+  QAction* setup = makeAction("connection_btnSetup", "setup", [this] {
+    if (auto* comPort = dynamic_cast<ComPort*>(&core_.port)) PortSettingsDialog::edit(*comPort, window());
+    connect_btnSetupClick(core_);
+  });
+  auto* setupButton = largeButton(group);
+  setupButton->setDefaultAction(setup);
+  group->addItem(setupButton);
+
+  // The button shows "Open" or "Close" with the port's state; its action keeps the fixed caption as a hint.
+  QAction* openClose = makeAction("connection_btnOpenClose", "", [this] { connect_btnOpenCloseClick(core_); });
+  portButton_ = largeButton(group);
+  portButton_->setObjectName("connection_btnOpenCloseButton");
+  connect(portButton_, &QToolButton::clicked, openClose, &QAction::trigger);
+  connect(openClose, &QAction::changed, portButton_, [this, openClose] { portButton_->setToolTip(openClose->text()); });
+  group->addItem(portButton_);
+
+  auto* column = new QWidget(group);
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(column);
+  label->setObjectName("comboboxProfilesCaption");
+  comboProfiles_ = new QComboBox(column);
+  comboProfiles_->setObjectName("comboboxProfiles");
+  comboProfiles_->setMinimumWidth(180);
+  comboProfiles_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  connect(comboProfiles_, &QComboBox::activated, this, [this](int index) {
+    const std::string text = comboProfiles_->itemText(index).toStdString();
+    run([this, text] { comboboxProfilesSelect(core_, text); });
+  });
+  auto* indicators = new QHBoxLayout;
+  for (const char* name : {"ConnectRx", "ConnectTx"}) {
+    QAction* a = makeAction(name, "", nullptr);
+    a->setText(QString(name) == "ConnectRx" ? "&Rx" : "&Tx");
+    auto* b = smallButton(column);
+    b->setDefaultAction(a);
+    indicators->addWidget(b);
+  }
+  indicators->addStretch(1);
+  layout->addWidget(label);
+  layout->addWidget(comboProfiles_);
+  layout->addLayout(indicators);
+  layout->addStretch(1);
+  group->addItem(column);
+  return group;
+}
+
+RibbonGroup* RibbonBar::buildViewGroup() {
+  auto* group = new RibbonGroup("RibbonGroup2");
+  const char* glyphs[4] = {"chart", "settings", "table", "information"};
+  for (int i = 0; i < 4; ++i) {
+    QAction* toggle = makeAction(kPanelToggles[i], glyphs[i], [this, i] { togglePanel(core_, i); });
+    toggle->setCheckable(true);
+    toggle->setChecked(core_.state.shell.panelVisible[i]);
+    auto* b = largeButton(group);
+    b->setDefaultAction(toggle);
+    group->addItem(b);
+  }
+  auto* clear = largeButton(group);
+  clear->setDefaultAction(makeAction("view_btnClear", "clear", [this] { btnClearClick(core_); }));
+  group->addItem(clear);
+  return group;
+}
+
+QToolButton* RibbonBar::fixedButton(QWidget* parent, const char* name, FixedButton button, const QString& iconName) {
+  auto* b = smallButton(parent);
+  b->setObjectName(name);
+  b->setIcon(icons_.named(iconName));
+  connect(b, &QToolButton::clicked, this, [this, button] { run([this, button] { fixedButtonClick(core_, button); }); });
+  return b;
+}
+
+RibbonGroup* RibbonBar::buildLimitGroup(int number, int firstSpin, FixedButton read, FixedButton write,
+                                        const char* readName, const char* writeName) {
+  auto* group = new RibbonGroup(QString("RibbonGroup%1").arg(number));
+  auto* body = new QWidget(group);
+  auto* grid = new QGridLayout(body);
+  grid->setContentsMargins(0, 0, 0, 0);
+  for (int k = 0; k < 2; ++k) {
+    const int i = firstSpin + k;
+    auto* label = new QLabel(body);
+    label->setObjectName(QString("RibbonGroup%1Item%2").arg(number).arg(k + 1));
+    auto* spin = new QSpinBox(body);
+    spin->setObjectName(QString("RibbonSpinEdit%1").arg(i + 1));
+    spin->setSingleStep(kSpinSteps[i]);
+    connect(spin, &QSpinBox::valueChanged, this, [this, i](int value) { core_.state.surface.setSpinEdit(i, value); });
+    spins_[i] = spin;
+    grid->addWidget(label, k, 0);
+    grid->addWidget(spin, k, 1);
+  }
+  grid->addWidget(fixedButton(body, readName, read, "read"), 0, 2);
+  grid->addWidget(fixedButton(body, writeName, write, "write"), 1, 2);
+  group->addItem(body);
+  return group;
+}
+
+RibbonGroup* RibbonBar::buildPressureGroup() {
+  auto* group = new RibbonGroup("RibbonGroup9");
+  group->setCaption(QStringLiteral("Давление"));
+  auto* body = new QWidget(group);
+  auto* grid = new QGridLayout(body);
+  grid->setContentsMargins(0, 0, 0, 0);
+  checkBox1_ = new QCheckBox(body);
+  checkBox1_->setObjectName("CheckBox1");
+  connect(checkBox1_, &QCheckBox::toggled, this, [this](bool on) { core_.state.surface.CheckBox1 = on; });
+  grid->addWidget(checkBox1_, 0, 0, 2, 1);
+  grid->addWidget(fixedButton(body, "BtnPressRead", FixedButton::PressRead, "read"), 0, 1);
+  grid->addWidget(fixedButton(body, "BtnPressWrite", FixedButton::PressWrite, "write"), 1, 1);
+  group->addItem(body);
+  return group;
+}
+
+RibbonGroup* RibbonBar::buildAdapterGroup() {
+  auto* group = new RibbonGroup("RibbonGroup10");
+  group->setCaption(QStringLiteral("Диаг. адаптера"));
+  QAction* check = makeAction("aCheckAdapter", "adapter", [this] { aCheckAdapterExecute(core_); });
+  check->setText(QStringLiteral("Проверить испр."));
+  auto* b = largeButton(group);
+  b->setDefaultAction(check);
+  group->addItem(b);
+  return group;
+}
+
+// ---- captions and values ----
+
+void RibbonBar::setCaptionOf(const QString& objectName, const QString& text) {
+  QObject* o = findChild<QObject*>(objectName);
+  if (auto* g = qobject_cast<RibbonGroup*>(o))
+    g->setCaption(text);
+  else if (auto* a = qobject_cast<QAction*>(o))
+    a->setText(text);
+  else if (auto* b = qobject_cast<QAbstractButton*>(o))
+    b->setText(text);
+  else if (auto* l = qobject_cast<QLabel*>(o))
+    l->setText(text);
+}
+
+void RibbonBar::captionsChanged() {
+  const State& s = core_.state;
+  for (const CaptionRow& c : kCaptions) setCaptionOf(c.object, qstr(translate(s, c.row)));
+  portButtonChanged();
+}
+
+void RibbonBar::controlValuesChanged() {
+  const SurfaceState& s = core_.state.surface;
+  for (int i = 0; i < 6; ++i) {
+    const QSignalBlocker block(spins_[i]);
+    spins_[i]->setRange(s.spinMin[i], s.spinMax[i]);
+    spins_[i]->setValue(s.spinEdit[i]);
+  }
+  const QSignalBlocker block(checkBox1_);
+  checkBox1_->setChecked(s.CheckBox1);
+}
+
+void RibbonBar::indicatorsChanged() {
+  setImage(namedAction("ConnectRx"), core_.state.shell.rxImage);
+  setImage(namedAction("ConnectTx"), core_.state.shell.txImage);
+}
+
+void RibbonBar::portButtonChanged() {
+  const ShellState& s = core_.state.shell;
+  setImage(namedAction("connection_btnOpenClose"), s.portButtonImage);
+  setImage(portButton_, s.portButtonImage);
+  portButton_->setText(qstr(translate(core_.state, s.portButtonCaptionRow)));
+}
+
+void RibbonBar::panelsChanged() {
+  for (int i = 0; i < 4; ++i) namedAction(kPanelToggles[i])->setChecked(core_.state.shell.panelVisible[i]);
+}
+
+void RibbonBar::profileListChanged() {
+  const SelectionState& s = core_.state.selection;
+  const QSignalBlocker block(comboProfiles_);
+  comboProfiles_->clear();
+  for (const std::string& name : s.comboboxProfiles) comboProfiles_->addItem(qstr(name));
+  const int at = comboProfiles_->findText(qstr(s.comboboxText));
+  comboProfiles_->setCurrentIndex(at);
+  comboProfiles_->setPlaceholderText(at < 0 ? qstr(s.comboboxText) : QString());
+}
+
+}  // namespace varmex
