@@ -32,9 +32,17 @@ class EventLoop {
   // Lets pending events, queued work and due timers run, then returns.
   virtual void processEvents() = 0;
   // Waits `ms` milliseconds while processing events, so received frames and timers are handled meanwhile.
+  // Returns at once while the program is ending.
   virtual void wait(int ms) = 0;
   // Milliseconds since an arbitrary start.
   virtual int64_t nowMs() const = 0;
+
+  // The program is ending: waits return at once, and every loop that waits stops and unwinds.
+  void requestQuit() { quitting_ = true; }
+  bool quitting() const { return quitting_; }
+
+ private:
+  bool quitting_ = false;
 };
 
 }  // namespace varmex

@@ -42,6 +42,7 @@ void QtEventLoop::post(std::function<void()> work) {
 void QtEventLoop::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void QtEventLoop::wait(int ms) {
+  if (quitting()) return;
   // Sleep in the event loop: frames and timers are handled while the caller waits.
   QEventLoop loop;
   QTimer::singleShot(ms < 0 ? 0 : ms, &loop, &QEventLoop::quit);

@@ -16,7 +16,9 @@ class VirtualEventLoop : public EventLoop {
   std::unique_ptr<Timer> createTimer(int intervalMs, bool enabled, std::function<void()> handler) override;
   void post(std::function<void()> work) override;
   void processEvents() override;
-  void wait(int ms) override { advance(ms); }
+  void wait(int ms) override {
+    if (!quitting()) advance(ms);
+  }
   int64_t nowMs() const override { return now_; }
 
   // Moves the clock forward by `ms`, firing every timer that falls due on the way (and running queued work
