@@ -191,7 +191,7 @@ RibbonGroup* RibbonBar::buildConnectionGroup() {
     indicators->addWidget(b);
   }
   // Ends a running product search; Esc anywhere in the window does the same.
-  QAction* stop = makeAction("connection_btnStopSearch", "", [this] { stopProductSearch(core_); });
+  QAction* stop = makeAction("connection_btnStopSearch", "stop", [this] { stopProductSearch(core_); });
   stop->setShortcut(QKeySequence(Qt::Key_Escape));
   stop->setShortcutContext(Qt::WindowShortcut);
   stop->setEnabled(false);
@@ -199,7 +199,6 @@ RibbonGroup* RibbonBar::buildConnectionGroup() {
   auto* stopButton = smallButton(column);
   stopButton->setObjectName("connection_btnStopSearchButton");
   stopButton->setDefaultAction(stop);
-  stopButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
   indicators->addWidget(stopButton);
   indicators->addStretch(1);
   layout->addWidget(label);

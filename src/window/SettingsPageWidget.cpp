@@ -38,7 +38,7 @@ class BoxValidator : public QValidator {
  public:
   BoxValidator(const SettingsBox& box, QObject* parent)
       : QValidator(parent),
-        digits_(QRegularExpression(box.minimum < 0 ? "-?\\d{0,9}" : "\\d{0,9}")),
+        digits_(QRegularExpression::anchoredPattern(box.minimum < 0 ? "-?\\d{0,9}" : "\\d{0,9}")),
         workTime_(box.kind == Kind::WorkTime) {}
   State validate(QString& input, int&) const override {
     if (digits_.match(input).hasMatch()) return Acceptable;

@@ -48,6 +48,9 @@ void SettingsPanel::settingsPageRebuilt() {
   if (!core_.state.settings.built) return;
   page_ = new SettingsPageWidget(core_, nullptr);
   paintBackground(page_, core_.state.shell.GridBackColor);
+  // The controls sit at fixed positions: the page keeps its size and the box scrolls over it.
+  page_->resize(page_->minimumSize());
+  scrollBox_->setWidgetResizable(false);
   scrollBox_->setWidget(page_);
 }
 
