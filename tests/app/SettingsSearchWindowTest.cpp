@@ -91,7 +91,7 @@ class SettingsSearchWindowTest : public QObject {
 
   // With VARMEX_SCREENSHOTS set to a folder, the window is saved there under `name` (for the documentation).
   void keepPicture(const QString& name) {
-    window_->noticeBanner()->hide();  // its notices would stay on the virtual clock
+    window_->noticeBanner()->hide();    // its notices would stay on the virtual clock
     QCoreApplication::processEvents();  // the scroll bars follow the page's size through queued events
     const QPixmap picture = window_->grab();
     QVERIFY(!picture.isNull());
@@ -194,8 +194,10 @@ class SettingsSearchWindowTest : public QObject {
     QTest::addColumn<QString>("profile");
     QTest::addColumn<int>("boxes");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("type 6") << "liquid" << "Calda-6" << 6 << "settings-page-liquid-heater-type-6.png";
-    QTest::newRow("air") << "air" << "Ventra-2" << 4 << "settings-page-air-heater.png";
+    QTest::newRow("type 6") << "liquid"
+                            << "Calda-6" << 6 << "settings-page-liquid-heater-type-6.png";
+    QTest::newRow("air") << "air"
+                         << "Ventra-2" << 4 << "settings-page-air-heater.png";
   }
   void searchFindsTheSimulatedUnitAndSettingsShowsItsPage() {
     QFETCH(QString, unit);
