@@ -193,16 +193,20 @@ class SettingsSearchWindowTest : public QObject {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("profile");
     QTest::addColumn<int>("boxes");
+    QTest::addColumn<QString>("changed");  // a value typed into the first setting's box
     QTest::addColumn<QString>("picture");
     QTest::newRow("type 6") << "liquid"
-                            << "Calda-6" << 6 << "settings-page-liquid-heater-type-6.png";
+                            << "Calda-6" << 6 << "75"
+                            << "settings-page-liquid-heater-type-6.png";
     QTest::newRow("air") << "air"
-                         << "Ventra-2" << 4 << "settings-page-air-heater.png";
+                         << "Ventra-2" << 4 << "25"
+                         << "settings-page-air-heater.png";
   }
   void searchFindsTheSimulatedUnitAndSettingsShowsItsPage() {
     QFETCH(QString, unit);
     QFETCH(QString, profile);
     QFETCH(int, boxes);
+    QFETCH(QString, changed);
     QFETCH(QString, picture);
     openOnSimulator(unit.toUtf8().constData());
     chooseInProfileList(0);
@@ -217,6 +221,10 @@ class SettingsSearchWindowTest : public QObject {
     QVERIFY(panel && panel->page());
     QCOMPARE(panel->page()->findChildren<QLabel*>().size(), boxes);
     QVERIFY(child<QPushButton>("SetupApplyButton")->isVisible());
+    auto* edit = child<QLineEdit>("SetupEdit0");
+    edit->selectAll();
+    QTest::keyClicks(edit, changed);
+    QVERIFY(edit->font().bold());
     keepPicture(picture);
   }
 
