@@ -15,7 +15,8 @@ void loadProfile(Core& core, const std::string& path, const std::string& name);
 void clearForm(Core& core);
 // The profile folder's file for `name`.
 std::string profilePath(const Core& core, const std::string& name);
-// Rebuilds the profile list: the auto-search entry, then the profile names in ascending order.
+// Rebuilds the profile list: the auto-search entry, then the profile names in the file system's order of their
+// file names (fileNameBefore).
 void fillProfileList(Core& core, const std::string& folder);
 
 }  // namespace varmex
