@@ -6,7 +6,7 @@
 namespace varmex {
 
 // Loads the profile file at `path` for the profile called `name`: line rate, version probe, tables, control
-// surface. Ignored while another load runs.
+// surface. Ignored while another load runs; stops after the version probe when the program is ending.
 // A file that cannot be read throws ProfileError naming it; a probe written to a port that is not open throws
 // PortError. A broken record stops the load there with one message (log line and message box); what was built
 // before it stays.
