@@ -531,6 +531,30 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // A profile picked while another one loads is ignored, and the box goes back to the one that is loading.
+  void aProfilePickedDuringALoadLeavesTheBoxOnTheLoadingOne() {
+    writeProfile("A");
+    writeProfile("B");
+    closeWindow();
+    openWindow();
+    auto* box = window_->findChild<QComboBox*>("comboboxProfiles");
+    const auto pick = [box](const QString& name) {
+      const int index = box->findText(name);
+      box->setCurrentIndex(index);
+      emit box->activated(index);
+    };
+    QString shownDuringTheLoad;
+    loop_->schedule(1500, [&] {
+      pick("B");
+      shownDuringTheLoad = box->currentText();
+    });
+    pick("A");
+    QCOMPARE(loop_->nowMs(), 4000);  // the whole version probe ran: B was ignored
+    QCOMPARE(shownDuringTheLoad, QString("A"));
+    QCOMPARE(box->currentText(), QString("A"));
+    QCOMPARE(core().state.selection.ProfileName, std::string("A"));
+  }
+
   void spinEditsFollowTheStateAndWriteItBack() {
     State& s = core().state;
     s.surface.spinEdit[2] = 12000;
