@@ -139,6 +139,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(lines[1], QString("BBx: 12"));
   }
 
+  // The panel shows exactly the stored lines, also when an empty line comes first after Clear.
+  void infoPanelShowsExactlyTheStoredLines() {
+    addInfo(core(), "before");
+    window_->action("view_btnClear")->trigger();
+    addInfo(core(), "");
+    addInfo(core(), "abc");
+    addInfo(core(), "");
+    appendToLastInfoLine(core(), "x");
+    addInfo(core(), "");
+    QStringList stored;
+    for (const std::string& line : core().state.shell.Memo2) stored << QString::fromStdString(line);
+    QCOMPARE(stored.size(), 4);
+    QVERIFY(stored[1].endsWith("  abc"));
+    QCOMPARE(memoLines(), stored);
+  }
+
   void indicatorsShowThePortState() {
     Timer1Timer(core());
     QCOMPARE(window_->imageOf("ConnectRx"), 149);
