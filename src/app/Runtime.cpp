@@ -52,9 +52,10 @@ void Runtime::start() {
     port_->setPortName(options_.port);
     runHandler(core, [&] { connect_btnOpenCloseClick(core); });
   }
+  // A close during the profile's version probe ends the start-up there.
   if (!options_.profile.empty()) selectProfile(options_.profile);
-  if (options_.demo) startDemo();
-  if (options_.search) selectProfile(translate(s, Row::AutoSearch));
+  if (options_.demo && !core.loop.quitting()) startDemo();
+  if (options_.search && !core.loop.quitting()) selectProfile(translate(s, Row::AutoSearch));
 }
 
 void Runtime::selectProfile(const std::string& name) {
