@@ -48,6 +48,12 @@ class View {
 
   virtual void chartPointAdded(int /*series*/) {}
   virtual void chartCleared() {}
+
+  // Settings page (state.settings): built anew from an answer, or one box's text or choice set by the program.
+  virtual void settingsPageRebuilt() {}
+  virtual void settingsBoxChanged(int /*box*/) {}
+  // Product search (state.search): started, moved on or ended.
+  virtual void searchChanged() {}
 };
 
 }  // namespace varmex

@@ -17,21 +17,26 @@ using namespace varmex::sim;
 
 namespace {
 
+constexpr long kLowestRate = 50;
+constexpr long kHighestRate = 4000000;
+
 struct Options {
   std::string personality;
   std::string link;
   bool verbose = false;
   uint64_t seed = 1;
   double faults = 0;
+  int rate = 0;  // 0: the personality's own rate
 };
 
 std::string usage() {
-  return "Usage: varmex-sim [--personality NAME] [--link PATH] [--seed N] [--faults P] [-v]\n"
+  return "Usage: varmex-sim [--personality NAME] [--link PATH] [--rate N] [--seed N] [--faults P] [-v]\n"
          "Simulates a heater control unit on a new pseudo-terminal and prints its device path.\n"
          "  --personality NAME  the unit to play: " +
          personalityNames() + " (default " + personalities().front().name +
          ")\n"
          "  --link PATH         also make PATH a symbolic link to the device\n"
+         "  --rate N            answer only at exactly N baud (any rate, e.g. 9340)\n"
          "  --seed N            seed of the noise (default 1)\n"
          "  --faults P          chance of a failed ignition, 0 to 1 (default 0: no faults)\n"
          "  -v                  log every frame in both directions to stderr\n"
@@ -65,6 +70,16 @@ int parse(int argc, char** argv, Options& o) {
       }
     } else if (arg == "--link") {
       if (!value(o.link)) return 2;
+    } else if (arg == "--rate") {
+      if (!value(text)) return 2;
+      char* end = nullptr;
+      const long rate = std::strtol(text.c_str(), &end, 10);
+      if (text.empty() || *end != '\0' || rate < kLowestRate || rate > kHighestRate) {
+        std::cerr << "varmex-sim: bad rate \"" << text << "\" (a whole number of baud from " << kLowestRate << " to "
+                  << kHighestRate << ")\n";
+        return 2;
+      }
+      o.rate = static_cast<int>(rate);
     } else if (arg == "--seed" || arg == "--faults") {
       if (!value(text)) return 2;
       char* end = nullptr;
@@ -128,7 +143,11 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  const Personality& personality = *findPersonality(options.personality);
+  Personality personality = *findPersonality(options.personality);
+  if (options.rate) {
+    personality.lineRate = options.rate;
+    personality.exactRate = true;
+  }
   Simulator simulator(personality, options.seed);
   simulator.setFaultChance(options.faults);
   if (options.verbose)
@@ -141,7 +160,8 @@ int main(int argc, char** argv) {
     if (!options.link.empty() && !makeLink(options.link, server.devicePath())) return 1;
     std::cout << server.devicePath() << std::endl;
     std::cerr << "varmex-sim: " << personality.name << " (" << personality.description << "), profile "
-              << personality.profileName << ", " << personality.lineRate << " baud\n";
+              << personality.profileName << ", " << personality.lineRate << " baud"
+              << (personality.exactRate ? " exactly" : "") << "\n";
     const timespec noWait{0, 0};
     while (sigtimedwait(&stopSignals, nullptr, &noWait) < 0) server.step(20);
     if (!options.link.empty()) ::unlink(options.link.c_str());

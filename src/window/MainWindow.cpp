@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -12,6 +13,7 @@
 #include <initializer_list>
 
 #include "i18n/AppTexts.h"
+#include "search/SearchProgress.h"
 #include "shell/PanelLayout.h"
 #include "window/ChartPanel.h"
 #include "window/InfoPanel.h"
@@ -78,7 +80,13 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
   statusLabel_->setObjectName("StatusBar");
   demoLabel_ = new QLabel(this);
   demoLabel_->setObjectName("DemoBanner");
+  searchBar_ = new QProgressBar(this);
+  searchBar_->setObjectName("SearchProgress");
+  searchBar_->setMaximumWidth(200);
+  searchBar_->setTextVisible(false);
+  searchBar_->hide();
   statusBar()->addWidget(statusLabel_, 1);
+  statusBar()->addPermanentWidget(searchBar_);
   statusBar()->addPermanentWidget(demoLabel_);
 
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -150,7 +158,26 @@ void TSDIAppForm::messageBox(NoticeKind kind, const std::string& text) {
   box->open();
 }
 
-void TSDIAppForm::statusTextChanged() { statusLabel_->setText(qstr(program_.core.state.shell.statusText)); }
+void TSDIAppForm::statusTextChanged() {
+  // While a search runs the status bar tells how far it has got.
+  if (!program_.core.state.search.SearchActive) statusLabel_->setText(qstr(program_.core.state.shell.statusText));
+}
+
+void TSDIAppForm::searchChanged() {
+  const State& s = program_.core.state;
+  if (!s.search.SearchActive) {
+    searchBar_->hide();
+    statusLabel_->setText(qstr(s.shell.statusText));
+    return;
+  }
+  // Between two rates the search has nothing new to say: the last text stays.
+  const std::string text = searchStatusText(s);
+  if (!text.empty()) statusLabel_->setText(qstr(text));
+  const SearchProgress progress = searchProgress(s.search);
+  searchBar_->setRange(0, progress.total);
+  searchBar_->setValue(progress.done);
+  searchBar_->show();
+}
 
 void TSDIAppForm::demoBannerChanged() {
   const ShellState& s = program_.core.state.shell;

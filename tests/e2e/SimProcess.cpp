@@ -2,9 +2,9 @@
 
 #include <QDeadlineTimer>
 
-bool SimProcess::start(const QString& personality, const QString& link) {
+bool SimProcess::start(const QString& personality, const QString& link, const QStringList& more) {
   log_.clear();
-  process_.start(VARMEX_SIM_PATH, {"--personality", personality, "--link", link, "-v"});
+  process_.start(VARMEX_SIM_PATH, QStringList{"--personality", personality, "--link", link, "-v"} + more);
   if (!process_.waitForStarted(10000)) return false;
   QDeadlineTimer deadline(10000);
   while (!process_.canReadLine() && !deadline.hasExpired()) process_.waitForReadyRead(200);
