@@ -109,7 +109,7 @@ void VirtualEventLoop::advance(int64_t ms) {
     now_ = std::max(now_, due);
     fireDue(now_);
   }
-  now_ = end;
+  now_ = std::max(now_, end);  // a wait inside a handler may have moved the clock past the end
   processEvents();
 }
 
