@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,14 @@ struct SettingsPageState {
   std::vector<std::string> settingsEdits;  // the page's edit boxes, first = work time
 };
 
+struct ReportDocument;
+
+// Reports: one is built at a time; the last one built stays for whoever asks.
+struct ReportsState {
+  bool building = false;  // a report is reading the black box; a further request waits until it is done
+  std::shared_ptr<const ReportDocument> last;
+};
+
 // The application's shared state, in named parts. One instance, owned by the Core, passed by reference.
 struct State {
   ShellState shell;
@@ -171,6 +180,7 @@ struct State {
   GridsState grids;
   ChartState chart;
   SettingsPageState settings;
+  ReportsState reports;
 };
 
 }  // namespace varmex

@@ -10,6 +10,11 @@ enum class AppText {
   SimulatedHeater,   // the demo's banner, before the personality's name
   SaveNotAvailable,  // until recordings can be saved
   LoadNotAvailable,
+  FaultRecordNoAnswer,  // a report's fault-record request went unanswered; %1 is the record's number
+  EntryNoAnswer,        // a black-box entry read went unanswered; %1 is its address
+  ReportPrint,          // the report window's buttons
+  ReportSaveJpeg,
+  ReportSavePdf,
   Count
 };
 
