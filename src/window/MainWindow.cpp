@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include "window/InfoPanel.h"
 #include "window/LiveTablePanel.h"
 #include "window/NoticeBanner.h"
+#include "window/ReportWindow.h"
 #include "window/RibbonBar.h"
 #include "window/RibbonGroup.h"
 #include "window/SettingsPanel.h"
@@ -160,6 +162,19 @@ void TSDIAppForm::demoBannerChanged() {
 }
 
 void TSDIAppForm::captionsChanged() { demoBannerChanged(); }
+
+// ---- reports ----
+
+ReportDate TSDIAppForm::reportDate() {
+  const QDateTime now = QDateTime::currentDateTime();
+  return {QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString(), now.time().hour(),
+          now.time().minute()};
+}
+
+void TSDIAppForm::reportReady(const std::shared_ptr<const ReportDocument>& report) {
+  auto* window = new ReportWindow(report, program_.core, this);
+  window->showMaximized();
+}
 
 // ---- layout ----
 

@@ -61,6 +61,9 @@ class TSDIAppForm : public QMainWindow, public View {
   void statusTextChanged() override;
   void demoBannerChanged() override;
   void captionsChanged() override;
+  ReportDate reportDate() override;
+  // Each report opens a window of its own; the main window goes on meanwhile.
+  void reportReady(const std::shared_ptr<const ReportDocument>& report) override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
