@@ -11,9 +11,12 @@ class SimProcess {
   SimProcess& operator=(const SimProcess&) = delete;
 
   // Starts the simulator and waits (bounded) for the device path it prints; false when it did not come.
-  bool start(const QString& personality, const QString& link);
+  // `extra` goes on its command line.
+  bool start(const QString& personality, const QString& link, const QStringList& extra = {});
   // Ends the simulator; true when it exited with code 0.
   bool stop();
+  // Kills the simulator outright (SIGKILL), as a unit that loses its power.
+  void kill();
   const QString& devicePath() const { return device_; }
   // Everything the simulator logged so far (every frame, with -v).
   QString log();
