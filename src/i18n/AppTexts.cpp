@@ -37,6 +37,8 @@ constexpr Row kRows[] = {
     {AppText::ReportPrint, "Print", "Печать", "Drucken", "印刷"},
     {AppText::ReportSaveJpeg, "Save as JPEG", "Сохранить как JPEG", "Als JPEG speichern", "JPEGで保存"},
     {AppText::ReportSavePdf, "Save as PDF", "Сохранить как PDF", "Als PDF speichern", "PDFで保存"},
+    {AppText::ReportNotPrinted, "The report could not be printed on %1.", "Не удалось напечатать отчёт на %1.",
+     "Der Bericht konnte nicht auf %1 gedruckt werden.", "%1でレポートを印刷できませんでした。"},
 };
 // clang-format on
 

@@ -15,6 +15,7 @@ enum class AppText {
   ReportPrint,          // the report window's buttons
   ReportSaveJpeg,
   ReportSavePdf,
+  ReportNotPrinted,  // %1 is the printer
   Count
 };
 

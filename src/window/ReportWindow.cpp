@@ -241,9 +241,9 @@ bool ReportWindow::printTo(QPrinter& printer) {
   if (printReport(printer, *report_, entryTexts(),
                   progress(qstr(appText(core_.state.shell.LangIndex, AppText::ReportPrint)))))
     return true;
-  if (!cancelled_)
-    failed("Cannot print on " +
-           (printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()).toStdString());
+  if (cancelled_) return false;
+  const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  failed(qstr(appText(core_.state.shell.LangIndex, AppText::ReportNotPrinted)).replace("%1", where).toStdString());
   return false;
 }
 
