@@ -1,5 +1,6 @@
 #include "control/Program.h"
 
+#include "control/ReportTick.h"
 #include "control/Ticks.h"
 #include "core/Log.h"
 #include "interp/Interpreter.h"
@@ -18,7 +19,7 @@ Program::Program(Port& port, EventLoop& loop, View& view, std::string profilesDi
   t.Timer5 = loop.createTimer(100, true, [this] { Timer5Timer(core, MathParser); });
   t.Timer7 = loop.createTimer(1000, false, [this] { Timer7Timer(core); });
   t.Timer8 = loop.createTimer(2000, true, [this] { Timer8Timer(core); });
-  t.TimerReport = loop.createTimer(100, true, [] {});
+  t.TimerReport = loop.createTimer(100, true, [this] { TimerReportTimer(core, MathParser); });
   port.setReceiveHandler([this](int count) { ComPort1RxChar(core, count, handOver_); });
   port.setErrorHandler([this](const std::string& reason) { portFailed(core, reason); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,14 @@ struct ProductSearchState {
   std::string unmatchedVersion;  // a version no rule maps to a profile, while the search waits in state 2
 };
 
+struct ReportDocument;
+
+// Reports: one is built at a time; the last one built stays for whoever asks.
+struct ReportsState {
+  bool building = false;  // a report is reading the black box; a further request waits until it is done
+  std::shared_ptr<const ReportDocument> last;
+};
+
 // The application's shared state, in named parts. One instance, owned by the Core, passed by reference.
 struct State {
   ShellState shell;
@@ -211,6 +220,7 @@ struct State {
   ChartState chart;
   SettingsPageState settings;
   ProductSearchState search;
+  ReportsState reports;
 };
 
 }  // namespace varmex

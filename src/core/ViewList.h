@@ -40,6 +40,8 @@ class ViewList : public View {
   void settingsPageRebuilt() override;
   void settingsBoxChanged(int box) override;
   void searchChanged() override;
+  ReportDate reportDate() override;
+  void reportReady(const std::shared_ptr<const ReportDocument>& report) override;
 
  private:
   template <typename Call>

@@ -44,6 +44,22 @@ constexpr Row kRows[] = {
     {AppText::SettingNoByte, "The unit's answer holds no byte for this setting",
      "В ответе блока нет байта для этой настройки", "Die Antwort des Geräts enthält kein Byte für diese Einstellung",
      "装置の応答にこの設定のバイトがありません"},
+    {AppText::FaultRecordNoAnswer,
+     "The unit did not answer the request for fault record %1; the report shows the records read before it.",
+     "Блок не ответил на запрос записи неисправности %1; отчёт показывает записи, прочитанные до неё.",
+     "Das Steuergerät hat die Anfrage nach Störungseintrag %1 nicht beantwortet; der Bericht zeigt die zuvor "
+     "gelesenen Einträge.",
+     "ユニットが故障記録%1の要求に応答しませんでした。レポートにはそれまでに読み込んだ記録が表示されます。"},
+    {AppText::EntryNoAnswer,
+     "The unit did not answer the read of black-box address %1; the fault log ends there.",
+     "Блок не ответил на чтение адреса %1 черного ящика; журнал неисправностей заканчивается на нём.",
+     "Das Steuergerät hat das Lesen der Blackbox-Adresse %1 nicht beantwortet; das Störungsprotokoll endet dort.",
+     "ユニットがブラックボックスのアドレス%1の読み込みに応答しませんでした。故障ログはそこで終わります。"},
+    {AppText::ReportPrint, "Print", "Печать", "Drucken", "印刷"},
+    {AppText::ReportSaveJpeg, "Save as JPEG", "Сохранить как JPEG", "Als JPEG speichern", "JPEGで保存"},
+    {AppText::ReportSavePdf, "Save as PDF", "Сохранить как PDF", "Als PDF speichern", "PDFで保存"},
+    {AppText::ReportNotPrinted, "The report could not be printed on %1.", "Не удалось напечатать отчёт на %1.",
+     "Der Bericht konnte nicht auf %1 gedruckt werden.", "%1でレポートを印刷できませんでした。"},
 };
 // clang-format on
 

@@ -20,6 +20,12 @@ enum class AppText {
   SettingNotSent,    // Apply refused: setting, range
   SettingNoValue,    // a settings box whose formula failed: formula, reason
   SettingNoByte,     // a settings box the unit's answer has no byte for
+  FaultRecordNoAnswer,  // a report's fault-record request went unanswered; %1 is the record's number
+  EntryNoAnswer,        // a black-box entry read went unanswered; %1 is its address
+  ReportPrint,          // the report window's buttons
+  ReportSaveJpeg,
+  ReportSavePdf,
+  ReportNotPrinted,  // %1 is the printer
   Count
 };
 

@@ -36,6 +36,7 @@ class Simulator {
   // a unit set to an exact rate) the unit hears nothing but noise and stays silent, as a real one would.
   void setLineRate(int rate) { lineRate_ = rate; }
   void setFaultChance(double probability) { model_.setFaultChance(probability); }
+  void setFaultHistory(size_t records) { model_.setFaultHistory(records); }
   void setStatusInterval(int ms) { statusInterval_ = ms; }
   // Every good frame in either direction, for the verbose log.
   void setFrameLogger(std::function<void(bool fromTool, const Bytes& frame)> logger) { logger_ = std::move(logger); }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include "window/InfoPanel.h"
 #include "window/LiveTablePanel.h"
 #include "window/NoticeBanner.h"
+#include "window/ReportWindow.h"
 #include "window/RibbonBar.h"
 #include "window/RibbonGroup.h"
 #include "window/SettingsPanel.h"
@@ -193,6 +195,19 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
   // A wait running below (a profile's version probe) ends and unwinds, and no new one starts.
   program_.core.loop.requestQuit();
   QMainWindow::closeEvent(event);
+}
+
+// ---- reports ----
+
+ReportDate TSDIAppForm::reportDate() {
+  const QDateTime now = QDateTime::currentDateTime();
+  return {QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString(), now.time().hour(),
+          now.time().minute()};
+}
+
+void TSDIAppForm::reportReady(const std::shared_ptr<const ReportDocument>& report) {
+  auto* window = new ReportWindow(report, program_.core, this);
+  window->showMaximized();
 }
 
 // ---- layout ----

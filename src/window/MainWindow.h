@@ -63,6 +63,9 @@ class TSDIAppForm : public QMainWindow, public View {
   void demoBannerChanged() override;
   void captionsChanged() override;
   void searchChanged() override;
+  ReportDate reportDate() override;
+  // Each report opens a window of its own; the main window goes on meanwhile.
+  void reportReady(const std::shared_ptr<const ReportDocument>& report) override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -25,6 +25,11 @@ bool SimProcess::stop() {
   return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
 }
 
+void SimProcess::kill() {
+  process_.kill();
+  process_.waitForFinished(5000);
+}
+
 QString SimProcess::log() {
   log_ += QString::fromUtf8(process_.readAllStandardError());
   return log_;

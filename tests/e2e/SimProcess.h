@@ -16,6 +16,8 @@ class SimProcess {
   bool start(const QString& personality, const QString& link, const QStringList& more = {});
   // Ends the simulator; true when it exited with code 0.
   bool stop();
+  // Kills the simulator outright (SIGKILL), as a unit that loses its power.
+  void kill();
   const QString& devicePath() const { return device_; }
   // Everything the simulator logged so far (every frame, with -v).
   QString log();
