@@ -48,6 +48,8 @@ class View {
 
   virtual void chartPointAdded(int /*series*/) {}
   virtual void chartCleared() {}
+
+  virtual void unsavedSessionChanged() {}  // recording.offeredSession: offer it, or no longer
 };
 
 }  // namespace varmex

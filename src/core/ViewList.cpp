@@ -35,6 +35,7 @@ void ViewList::menuMarksChanged() { each([](View& v) { v.menuMarksChanged(); });
 void ViewList::faultCaptionChanged() { each([](View& v) { v.faultCaptionChanged(); }); }
 void ViewList::chartPointAdded(int series) { each([&](View& v) { v.chartPointAdded(series); }); }
 void ViewList::chartCleared() { each([](View& v) { v.chartCleared(); }); }
+void ViewList::unsavedSessionChanged() { each([](View& v) { v.unsavedSessionChanged(); }); }
 // clang-format on
 
 }  // namespace varmex

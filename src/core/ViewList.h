@@ -37,6 +37,7 @@ class ViewList : public View {
   void faultCaptionChanged() override;
   void chartPointAdded(int series) override;
   void chartCleared() override;
+  void unsavedSessionChanged() override;
 
  private:
   template <typename Call>

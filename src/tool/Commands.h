@@ -10,5 +10,9 @@ int evalCommand(const Args& args);
 int runCommand(const Args& args);
 int decodeCommand(const Args& args);
 int lintCommand(const Args& args);
+int exportCommand(const Args& args);
+#ifdef VARMEX_TOOL_MONITOR
+int monitorCommand(const Args& args);
+#endif
 
 }  // namespace varmex::tool

@@ -22,6 +22,12 @@ const Command kCommands[] = {
     {"run", varmex::tool::runCommand, "run [--option N] [--max-steps N] FILE"},
     {"decode", varmex::tool::decodeCommand, "decode [FILE|-|HEX...]"},
     {"lint", varmex::tool::lintCommand, "lint [--summary] FILE.pfl..."},
+    {"export", varmex::tool::exportCommand, "export [--info] FILE.data [-o FILE.csv]"},
+#ifdef VARMEX_TOOL_MONITOR
+    {"monitor", varmex::tool::monitorCommand,
+     "monitor --port NAME (--profile NAME | --profile-file FILE) [--profiles-dir DIR]\n"
+     "                      [--duration SECONDS] [--save FILE.data] [--csv]"},
+#endif
 };
 
 void printUsage(std::ostream& out) {

@@ -22,8 +22,10 @@ class GridModel;
 class InfoPanel;
 class LiveTablePanel;
 class NoticeBanner;
+class RecordingFiles;
 class RibbonBar;
 class SettingsPanel;
+class UnsavedSessionNotice;
 
 // The main window: a frame holding the ribbon and the four work panels (chart, settings, live table,
 // information), with the status bar, the tray notices and the message boxes. Each panel presents its share
@@ -40,6 +42,8 @@ class TSDIAppForm : public QMainWindow, public View {
   GridModel* liveTableModel() const;
   QPlainTextEdit* infoPanel() const;
   NoticeBanner* noticeBanner() const { return banner_; }
+  RecordingFiles* recordings() const { return recordings_; }
+  UnsavedSessionNotice* unsavedSessionNotice() const { return sessionNotice_; }
   QFrame* panel(int i) const { return panels_[i]; }
   // The control or action with this object name.
   QAction* action(const QString& name) const;
@@ -83,6 +87,8 @@ class TSDIAppForm : public QMainWindow, public View {
   QSystemTrayIcon* tray_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QLabel* demoLabel_ = nullptr;
+  RecordingFiles* recordings_ = nullptr;
+  UnsavedSessionNotice* sessionNotice_ = nullptr;
 };
 
 }  // namespace varmex
