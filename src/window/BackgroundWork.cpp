@@ -35,7 +35,7 @@ bool BackgroundWork::start(const QString& label, std::function<void()> work, std
   cancel_ = cancel;
   thread_ = QThread::create(std::move(work));
   connect(thread_, &QThread::finished, this, [this] { finish(); });
-  QTimer::singleShot(kProgressAfterMs, this, [this, label, cancelText, run = ++runs_] {
+  QTimer::singleShot(progressDelayMs_, this, [this, label, cancelText, run = ++runs_] {
     if (busy() && runs_ == run) showProgress(label, cancelText);
   });
   thread_->start();

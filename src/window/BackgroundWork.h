@@ -21,6 +21,8 @@ class BackgroundWork : public QObject {
   ~BackgroundWork() override;
 
   static constexpr int kProgressAfterMs = 500;
+  // How long work runs before its progress shows (tests show it at once).
+  void setProgressDelay(int ms) { progressDelayMs_ = ms; }
 
   bool busy() const { return thread_ != nullptr; }
   // Runs `work` on a worker thread, then `done` on this thread. With `permille` the dialog shows how far the
@@ -44,6 +46,7 @@ class BackgroundWork : public QObject {
   const std::atomic<int>* permille_ = nullptr;
   std::atomic<bool>* cancel_ = nullptr;
   int runs_ = 0;  // which run a delayed progress dialog belongs to
+  int progressDelayMs_ = kProgressAfterMs;
 };
 
 }  // namespace varmex
