@@ -1,10 +1,14 @@
 # Runs varmex-tool and checks its exit code and output.
 #   TOOL, ARGS (separated by |), EXPECT_RC, and one of EXPECT_FILE (exact standard output) or EXPECT_ERROR (a regular
-#   expression the error output must match); INPUT feeds a file to standard input.
+#   expression the error output must match); INPUT feeds a file to standard input; WRITTEN names a file the tool
+#   writes, whose content must equal EXPECT_WRITTEN (removed first, so an old one cannot pass).
 string(REPLACE "|" ";" args "${ARGS}")
 set(input_args)
 if(INPUT)
   set(input_args INPUT_FILE ${INPUT})
+endif()
+if(WRITTEN)
+  file(REMOVE ${WRITTEN})
 endif()
 execute_process(COMMAND ${TOOL} ${args} ${input_args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL EXPECT_RC)
@@ -14,6 +18,13 @@ if(EXPECT_FILE)
   file(READ ${EXPECT_FILE} expected)
   if(NOT out STREQUAL expected)
     message(FATAL_ERROR "output differs from ${EXPECT_FILE}:\n${out}")
+  endif()
+endif()
+if(WRITTEN)
+  file(READ ${WRITTEN} written)
+  file(READ ${EXPECT_WRITTEN} expected)
+  if(NOT written STREQUAL expected)
+    message(FATAL_ERROR "${WRITTEN} differs from ${EXPECT_WRITTEN}:\n${written}")
   endif()
 endif()
 if(EXPECT_ERROR AND NOT err MATCHES "${EXPECT_ERROR}")
