@@ -4,12 +4,13 @@ namespace varmex {
 
 namespace {
 
-constexpr std::string_view kSpecial = ";^\r\n";
+constexpr std::string_view kCellSpecial = ";^\r\n";
+constexpr std::string_view kHeadSpecial = ";\r\n";  // a head field is never split at "^"
 constexpr std::string_view kFullWidthSemicolon = "\xEF\xBC\x9B";   // U+FF1B
 constexpr std::string_view kFullWidthCircumflex = "\xEF\xBC\xBE";  // U+FF3E
 
-void appendCell(std::string& out, std::string_view text) {
-  if (text.find_first_of(kSpecial) == std::string_view::npos) {
+void appendField(std::string& out, std::string_view text, std::string_view special) {
+  if (text.find_first_of(special) == std::string_view::npos) {
     out += text;
     return;
   }
@@ -19,7 +20,10 @@ void appendCell(std::string& out, std::string_view text) {
         out += kFullWidthSemicolon;
         break;
       case '^':
-        out += kFullWidthCircumflex;
+        if (special == kCellSpecial)
+          out += kFullWidthCircumflex;
+        else
+          out += c;
         break;
       case '\r':
       case '\n':
@@ -30,6 +34,9 @@ void appendCell(std::string& out, std::string_view text) {
     }
   }
 }
+
+void appendCell(std::string& out, std::string_view text) { appendField(out, text, kCellSpecial); }
+void appendHead(std::string& out, std::string_view text) { appendField(out, text, kHeadSpecial); }
 
 }  // namespace
 
@@ -55,11 +62,11 @@ std::string formatRecording(std::string_view profileField, std::string_view vers
     for (int c = 1; c < table.colCount(); ++c) size += table.cell(c, r).size() + 1;
   std::string out;
   out.reserve(size + size / 16);
-  appendCell(out, profileField);
+  appendHead(out, profileField);
   out += ';';
-  appendCell(out, versionText);
+  appendHead(out, versionText);
   out += ';';
-  appendCell(out, programField);
+  appendHead(out, programField);
   for (int r = 0; r < table.rowCount(); ++r) {
     out += ';';
     for (int c = 1; c < table.colCount(); ++c) {

@@ -19,7 +19,8 @@ std::string versionField(const std::vector<int>& version);
 // the same and split nowhere, and a line break becomes a blank. Everything else is written as it stands.
 std::string recordingCellText(std::string_view text);
 
-// The whole file: the three head fields as given (each made safe as a cell is), then the table's rows.
+// The whole file: the three head fields as given (";" and line breaks made safe as in a cell; "^" splits no
+// head field and stays), then the table's rows.
 std::string formatRecording(std::string_view profileField, std::string_view versionField, std::string_view programField,
                             const TextGrid& table);
 

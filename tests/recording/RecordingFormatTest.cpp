@@ -53,10 +53,10 @@ TEST(RecordingFormat, WritesTheHeadFieldsAndTheRowsOnOneLine) {
 // read back, here and in every other installation: they are written as their full-width forms instead.
 TEST(RecordingFormat, SeparatorsInsideCellsNeverSplitThem) {
   const TextGrid t = table({{"a;b", "m^3", "two\r\nlines"}, {"1;2", "^", ";"}});
-  const std::string text = formatRecording(" P;1", "", kCaption, t);
-  EXPECT_EQ(text, " P\uFF1B1;;Varmex Test 1.17.3.0;a\uFF1Bb^m\uFF3E3^two  lines;1\uFF1B2^\uFF3E^\uFF1B\r\n");
+  const std::string text = formatRecording(" P;1^2", "", kCaption, t);
+  EXPECT_EQ(text, " P\uFF1B1^2;;Varmex Test 1.17.3.0;a\uFF1Bb^m\uFF3E3^two  lines;1\uFF1B2^\uFF3E^\uFF1B\r\n");
   const Recording r = parsed(text);
-  EXPECT_EQ(r.profileField, " P\uFF1B1");
+  EXPECT_EQ(r.profileField, " P\uFF1B1^2");
   EXPECT_EQ(cellsOf(r.table), (std::vector<std::vector<std::string>>{{"a\uFF1Bb", "m\uFF3E3", "two  lines"},
                                                                      {"1\uFF1B2", "\uFF3E", "\uFF1B"}}));
 }
