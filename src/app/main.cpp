@@ -106,6 +106,13 @@ int main(int argc, char** argv) {
     }
     Application::showError(error.what());
   }
+  // Closed while starting (a close during the profile's version probe): the window is gone, and the event loop
+  // would only wait for a window that will never come back.
+  if (runtime->core().loop.quitting()) {
+    runtime->finish();
+    window.reset();
+    return 0;
+  }
   if (!options.screenshot.empty()) scheduleScreenshot(*window, options);
   const int code = app.exec();
   runtime->finish();  // a normal end: the session kept against a crash is not needed
