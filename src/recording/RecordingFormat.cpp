@@ -5,7 +5,7 @@ namespace varmex {
 namespace {
 
 constexpr std::string_view kCellSpecial = ";^\r\n";
-constexpr std::string_view kHeadSpecial = ";\r\n";  // a head field is never split at "^"
+constexpr std::string_view kHeadSpecial = ";\r\n";                 // a head field is never split at "^"
 constexpr std::string_view kFullWidthSemicolon = "\xEF\xBC\x9B";   // U+FF1B
 constexpr std::string_view kFullWidthCircumflex = "\xEF\xBC\xBE";  // U+FF3E
 

@@ -23,10 +23,9 @@ bool holdsControlCharacters(std::string_view bytes) {
 struct Shape {
   size_t fields = 0;
   size_t widestRow = 0;  // cells
-  size_t cells = 0;
 };
 
-// The number of fields, the widest row and the cells, before anything is built.
+// The number of fields and the widest row, before anything is built.
 Shape measure(std::string_view line) {
   Shape shape;
   size_t rowCells = 1;
@@ -35,12 +34,12 @@ Shape measure(std::string_view line) {
     if (c == '^') {
       ++rowCells;
     } else if (c == ';') {
-      if (shape.fields >= 3) shape.cells += rowCells, shape.widestRow = std::max(shape.widestRow, rowCells);
+      if (shape.fields >= 4) shape.widestRow = std::max(shape.widestRow, rowCells);  // a row ends here
       ++shape.fields;
       rowCells = 1;
     }
   }
-  if (shape.fields > 3) shape.cells += rowCells, shape.widestRow = std::max(shape.widestRow, rowCells);
+  if (shape.fields > 3) shape.widestRow = std::max(shape.widestRow, rowCells);
   return shape;
 }
 
@@ -69,7 +68,9 @@ RecordingProblem parse(std::string_view bytes, Recording& out, ReadProgress* pro
 
   const Shape shape = measure(line);
   if (shape.fields < 3) return RecordingProblem::TooFewFields;
-  if (shape.cells > kMaxRecordingCells) return RecordingProblem::TooLarge;
+  // Every row is as wide as the widest, so one wide row and many short ones take rows x widest cells.
+  const size_t rows = std::max<size_t>(2, shape.fields - 3);
+  if (shape.widestRow + 1 > kMaxRecordingCells / rows) return RecordingProblem::TooLarge;
 
   Recording r;
   std::string_view rest = line;

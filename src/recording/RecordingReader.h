@@ -21,7 +21,7 @@ enum class RecordingProblem {
 
 // Files beyond this size are refused before they are read.
 constexpr std::size_t kMaxRecordingBytes = std::size_t{256} << 20;
-// Tables beyond this many cells are refused (about 1 GiB of memory).
+// Tables beyond this many cells (rows times the widest row) are refused: about 1 GiB of memory.
 constexpr std::size_t kMaxRecordingCells = std::size_t{32} << 20;
 
 // Progress of a long read, for a progress display on another thread, and the user's stop.

@@ -90,6 +90,7 @@ TEST(RecordingReader, BuildsTheTableFromTheFirstLine) {
       {"CR only", " P1;6.3.1.2;V;T^U;20^13.5\r", 2, 3, 2, 2, {{"T", "U"}, {"20", "13.5"}}},
       {"later lines ignored", " P1;;V;T;1\r\nX;Y;Z;W;V\r\n", 2, 2, 2, 1, {{"T"}, {"1"}}},
       {"head fields alone", " P1;6.3.1.2;V\r\n", 2, 1, 0, 0, {{}, {}}},
+      {"a caption holding ^ makes no column", " P1;;V^1;A;1\r\n", 2, 2, 2, 1, {{"A"}, {"1"}}},
       {"names alone", " P1;;V;A^B\r\n", 2, 3, 1, 2, {{"A", "B"}, {"", ""}}},
       {"an empty row field has one empty cell", " P1;;V;;\r\n", 2, 2, 2, 1, {{""}, {""}}},
       {"rows wider than the names", " P1;;V;A;1^2^3;4\r\n", 3, 4, 3, 1, {{"A", "", ""}, {"1", "2", "3"}}},
@@ -131,6 +132,8 @@ TEST(RecordingReader, RefusesWhatIsNotARecording) {
       {"\xFF\xFE P\0"
        "1\0;\0"s,
        RecordingProblem::NotText},  // UTF-16
+      // One wide row and many short ones: every row is as wide as the widest (6,000 x 6,000 cells).
+      {" P1;;V;" + std::string(5999, '^') + std::string(6000, ';') + "\r\n", RecordingProblem::TooLarge},
   };
   for (const auto& [bytes, problem] : cases) {
     Recording r;
