@@ -73,7 +73,6 @@ MonitorOptions parseOptions(const Args& args) {
   if (o.port.empty()) throw UsageError{"--port NAME is required"};
   if (o.profile.empty() == o.profileFile.empty())
     throw UsageError{"give one of --profile NAME and --profile-file FILE"};
-  if (!o.profileFile.empty() && !o.profilesDir.empty()) throw UsageError{"--profiles-dir goes with --profile only"};
   return o;
 }
 
@@ -95,8 +94,8 @@ int monitorCommand(const Args& args) {
   QCoreApplication app(argc, argv);
 
   std::string folder = o.profilesDir, path, name;
+  if (folder.empty()) folder = QDir(QCoreApplication::applicationDirPath()).filePath("Profiles").toStdString();
   if (o.profileFile.empty()) {
-    if (folder.empty()) folder = QDir(QCoreApplication::applicationDirPath()).filePath("Profiles").toStdString();
     name = o.profile;
     path = (QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(name) + ".pfl")).toStdString();
   } else {
