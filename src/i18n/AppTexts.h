@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 
 namespace varmex {
@@ -6,8 +7,23 @@ namespace varmex {
 // The program's own texts: what it shows beyond the translation table, in English, Russian, German and
 // Japanese. The translation table's other columns (Hungarian, Romanian, Finnish) show the English text.
 enum class AppText {
-  MemoryTab,        // the settings panel's tab with the memory grid
-  SimulatedHeater,  // the demo's banner, before the personality's name
+  MemoryTab,         // the settings panel's tab with the memory grid
+  SimulatedHeater,   // the demo's banner, before the personality's name
+  SearchProgress,    // the status bar during the product search: rate, request, requests per rate
+  StopSearch,        // the action that ends a running search
+  SearchStopped,     // its log line
+  SearchNoProfile,   // the status bar while a found version maps to no profile
+  SettingUnitValue,  // a changed settings box's tooltip: the unit's value
+  SettingRangeHint,  // a settings box holding no whole number of its range
+  SettingNotSent,    // Apply refused: setting, range
+  SettingNoValue,    // a settings box whose formula failed: formula, reason
+  SettingNoByte,     // a settings box the unit's answer has no byte for
+  FaultRecordNoAnswer,  // a report's fault-record request went unanswered; %1 is the record's number
+  EntryNoAnswer,        // a black-box entry read went unanswered; %1 is its address
+  ReportPrint,          // the report window's buttons
+  ReportSaveJpeg,
+  ReportSavePdf,
+  ReportNotPrinted,  // %1 is the printer
   // Recordings: why a file did not load (after "FILE: "), a save or load that failed, the progress
   RecordingCannotRead,
   RecordingTooLarge,
@@ -31,5 +47,7 @@ enum class AppText {
 
 // The text in the language of translation-table column `language`.
 std::string appText(int language, AppText text);
+// The text with %1, %2, ... replaced by `values` in order (a translation may place them differently).
+std::string appText(int language, AppText text, std::initializer_list<std::string> values);
 
 }  // namespace varmex

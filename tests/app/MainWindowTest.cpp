@@ -188,9 +188,8 @@ class MainWindowTest : public QObject {
     return out;
   }
 
-  // Every caption of the window comes from the translation table (or the program's own texts) in the language
-  // shown, apart from the few that stay the same in every language, and a round trip through the languages
-  // restores each one.
+  // Every caption of the window comes from the translation table in the language shown, apart from the few
+  // that stay the same in every language, and a round trip through the languages restores each one.
   void captionsComeFromTheTranslationTableInEachLanguage() {
     QSet<QString> fixedNames;
     for (const auto& [name, text] : kFixedCaptions) {
@@ -213,7 +212,8 @@ class MainWindowTest : public QObject {
       QSet<QString> cells;
       for (int row = 0; row < kTranslationRows; ++row)
         cells.insert(QString::fromUtf8(TranslationTable[row][language.column]));
-      for (int text = 0; text < static_cast<int>(AppText::Count); ++text)  // the program's own texts
+      // The program's own texts, beyond the table.
+      for (int text = 0; text < static_cast<int>(AppText::Count); ++text)
         cells.insert(QString::fromStdString(appText(language.column, static_cast<AppText>(text))));
       const QMap<QString, QString> shown = captions();
       for (auto it = shown.begin(); it != shown.end(); ++it)
