@@ -1,12 +1,14 @@
 #include "app/Runtime.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QLocale>
 #include <exception>
 
 #include "app/Demo.h"
 #include "control/Commands.h"
+#include "control/Recovery.h"
 #include "control/RunHandler.h"
 #include "core/Log.h"
 #include "core/QtEventLoop.h"
@@ -27,6 +29,9 @@ Runtime::Runtime(AppOptions options, std::unique_ptr<Port> port, std::unique_ptr
   if (!port_) port_ = std::make_unique<ComPort>();
   if (!loop_) loop_ = std::make_unique<QtEventLoop>();
   program_ = std::make_unique<Program>(*port_, *loop_, views_, profilesFolder(options_));
+  if (!options_.recoveryFolder.empty())
+    keepSessionsIn(program_->core, options_.recoveryFolder,
+                   QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz").toStdString());
 }
 
 Runtime::~Runtime() {
@@ -47,6 +52,7 @@ void Runtime::start() {
   runHandler(core, [&] { FormCreate(core, russian); });
   if (options_.language >= 0 && options_.language != s.shell.LangIndex)
     runHandler(core, [&] { switchLanguage(core, options_.language); });
+  runHandler(core, [&] { offerUnsavedSession(core); });
 
   if (!options_.port.empty()) {
     port_->setPortName(options_.port);
@@ -57,6 +63,8 @@ void Runtime::start() {
   if (options_.demo && !core.loop.quitting()) startDemo();
   if (options_.search && !core.loop.quitting()) selectProfile(translate(s, Row::AutoSearch));
 }
+
+void Runtime::finish() { endSession(program_->core); }
 
 void Runtime::selectProfile(const std::string& name) {
   Core& core = program_->core;
