@@ -31,6 +31,18 @@ class LoadGuard {
   SelectionState& s_;
 };
 
+// Tells the window the status bar may have changed when a load ends, also by an exception.
+class StatusOnExit {
+ public:
+  explicit StatusOnExit(Core& core) : core_(core) {}
+  ~StatusOnExit() { core_.view.statusTextChanged(); }
+  StatusOnExit(const StatusOnExit&) = delete;
+  StatusOnExit& operator=(const StatusOnExit&) = delete;
+
+ private:
+  Core& core_;
+};
+
 std::string hex2(int v) {
   char buf[4];
   std::snprintf(buf, sizeof buf, "%02X", v & 0xFF);
@@ -123,6 +135,9 @@ void loadProfile(Core& core, const std::string& path, const std::string& name) {
   const LoadGuard guard(s.selection);
   panelsSizeChange(core);
   if (path.empty()) return;
+  // Until the load has run to its end, the status bar says the profile is incomplete, whichever way it stops.
+  s.selection.incompleteProfile = name;
+  const StatusOnExit status(core);
   ProfileText profile;
   if (!readProfileFile(path, profile)) throw ProfileError("Cannot read the profile file " + path);
   if (profile.text.empty()) return;
@@ -151,6 +166,7 @@ void loadProfile(Core& core, const std::string& path, const std::string& name) {
     s.selection.VersionRequestActive = false;
     s.surface.fixedGroupsVisible = fixedGroupsShown(s.device.DeviceVersion);
     for (const ProfileRecord& r : scanRecords(profile, SurfaceBuilder::kTags)) builder.apply(r);
+    s.selection.incompleteProfile.clear();
   } catch (const ProfileError& e) {
     reportBrokenProfile(core, e);
   }

@@ -17,6 +17,7 @@
 #include "control/Recovery.h"
 #include "control/RunHandler.h"
 #include "i18n/AppTexts.h"
+#include "link/SilenceWatch.h"
 #include "search/SearchProgress.h"
 #include "shell/PanelLayout.h"
 #include "window/ChartPanel.h"
@@ -182,14 +183,14 @@ void TSDIAppForm::messageBox(NoticeKind kind, const std::string& text) {
 
 void TSDIAppForm::statusTextChanged() {
   // While a search runs the status bar tells how far it has got.
-  if (!program_.core.state.search.SearchActive) statusLabel_->setText(qstr(program_.core.state.shell.statusText));
+  if (!program_.core.state.search.SearchActive) statusLabel_->setText(qstr(statusBarText(program_.core.state)));
 }
 
 void TSDIAppForm::searchChanged() {
   const State& s = program_.core.state;
   if (!s.search.SearchActive) {
     searchBar_->hide();
-    statusLabel_->setText(qstr(s.shell.statusText));
+    statusLabel_->setText(qstr(statusBarText(s)));
     return;
   }
   // Between two rates the search has nothing new to say: the last text stays.
@@ -209,7 +210,10 @@ void TSDIAppForm::demoBannerChanged() {
   demoLabel_->setText(banner);
 }
 
-void TSDIAppForm::captionsChanged() { demoBannerChanged(); }
+void TSDIAppForm::captionsChanged() {
+  demoBannerChanged();
+  statusTextChanged();  // its own messages follow the language
+}
 
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
   // A wait running below (a profile's version probe) ends and unwinds, and no new one starts.

@@ -103,9 +103,19 @@ void RibbonBar::faultCaptionChanged() {
   // The fault codes go on the item after the hidden placeholder of the Malfunctions group.
   const SurfaceState& s = core_.state.surface;
   const auto& items = profileItems_[2];
+  const QString hint = QString::fromStdString(s.malfunctionsHint);
   if (items.size() > 1)
-    if (auto* b = qobject_cast<QToolButton*>(items[1])) b->setText(QString::fromStdString(s.malfunctionsCaption));
-  groups_[4]->setToolTip(QString::fromStdString(s.malfunctionsHint));
+    if (auto* b = qobject_cast<QToolButton*>(items[1])) {
+      b->setText(QString::fromStdString(s.malfunctionsCaption));
+      // A fault the unit reports stands out in a warning colour until it is gone.
+      const bool fault = s.malfunctionsCode > 0;
+      b->setProperty("warning", fault);
+      b->setStyleSheet(fault ? QStringLiteral("QToolButton { background-color: #ffb300; color: black; "
+                                              "border: 1px solid #c62828; border-radius: 3px; }")
+                             : QString());
+      if (!hint.isEmpty()) b->setToolTip(hint);
+    }
+  groups_[4]->setToolTip(hint);
 }
 
 }  // namespace varmex

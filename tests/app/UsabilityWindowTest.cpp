@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -13,7 +16,9 @@
 #include "app/WindowRig.h"
 #include "core/FakePort.h"
 #include "core/VirtualEventLoop.h"
+#include "i18n/AppTexts.h"
 #include "i18n/Language.h"
+#include "models/GridModel.h"
 #include "sim/SimulatorPort.h"
 #include "window/NoticeBanner.h"
 #include "window/RibbonBar.h"
@@ -25,6 +30,8 @@ class UsabilityWindowTest : public QObject {
 
  private:
   std::unique_ptr<sim::Simulator> simulator_;
+  QTemporaryDir profiles_;
+  FakePort* port_ = nullptr;
   VirtualEventLoop* loop_ = nullptr;
   std::unique_ptr<test::WindowRig> rig_;
   TSDIAppForm* window_ = nullptr;
@@ -53,6 +60,41 @@ class UsabilityWindowTest : public QObject {
     rig_->start();
   }
 
+  // The window on a fake port, with two profiles of its own: "Good", and "Broken", whose third record is broken.
+  void openOnFakePort() {
+    QFile good(profiles_.filePath("Good.pfl")), broken(profiles_.filePath("Broken.pfl"));
+    QVERIFY(good.open(QIODevice::WriteOnly) && broken.open(QIODevice::WriteOnly));
+    const QByteArray records = "\v492\t92\t31\ta1\t\t\n\v598\t5\t1,2\tx\t\t1\t\t\n";
+    good.write(records);
+    broken.write(records + "\v599\tx\t\t\t\t2\t\t\n\v5100\t1\t\t\t\t2\t\t\n");
+    good.close();
+    broken.close();
+    auto port = std::make_unique<FakePort>();
+    port_ = port.get();
+    port_->Open();
+    auto loop = std::make_unique<VirtualEventLoop>();
+    loop_ = loop.get();
+    AppOptions options;
+    options.profilesDir = profiles_.path().toStdString();
+    options.language = 0;
+    rig_ = std::make_unique<test::WindowRig>(options, std::move(port), std::move(loop));
+    window_ = &rig_->window;
+    window_->setWindowState(Qt::WindowNoState);
+    window_->resize(1280, 800);
+    rig_->start();
+  }
+  QComboBox* profileBox() { return window_->findChild<QComboBox*>("comboboxProfiles"); }
+  void chooseProfile(const QString& name) {
+    const int at = profileBox()->findText(name);
+    QVERIFY(at > 0);
+    profileBox()->setCurrentIndex(at);
+    emit profileBox()->activated(at);
+  }
+  void closeMessageBoxes() {
+    for (auto* box : window_->findChildren<QMessageBox*>("MessageBox")) box->done(QMessageBox::Ok);
+    QCoreApplication::processEvents();
+  }
+
   // The button of a profile group whose caption is translation row `row`.
   QToolButton* profileButton(int group, int row) {
     for (QWidget* w : window_->profileItems(group))
@@ -78,7 +120,75 @@ class UsabilityWindowTest : public QObject {
     simulator_.reset();
   }
 
-  // A unit whose ignition fails twice raises a fault: the Malfunctions group shows its code.
+  QString statusBar() { return window_->findChild<QLabel*>("StatusBar")->text(); }
+  QString appTextIn(int language, AppText text, std::initializer_list<std::string> values = {}) {
+    return QString::fromStdString(appText(language, text, values));
+  }
+
+  // A unit that falls silent (here: the port at a rate the unit does not hear) is shown after 5 s: the status
+  // bar counts the seconds, Rx turns gray, one log line; its return gets one log line. The table gains no row.
+  void aSilentUnitIsShownAndItsReturnLogged() {
+    openOnSimulator("air");
+    loop_->advance(3000);
+    const QString stage = statusBar();
+    QVERIFY(!stage.isEmpty());
+    simulator_->setLineRate(1200);
+    loop_->advance(3900);  // less than 5 s after the last frame
+    QCOMPARE(statusBar(), stage);
+    const int rows = window_->liveTableModel()->rowCount();
+    for (int waited = 0; waited < 1200 && statusBar() == stage; waited += 100) loop_->advance(100);
+    QCOMPARE(statusBar(), appTextIn(0, AppText::NoDataFor, {"5"}));
+    QCOMPARE(state().shell.rxImage, Image::PortClosed);
+    QCOMPARE(window_->imageOf("ConnectRx"), Image::PortClosed);
+    loop_->advance(2000);
+    QCOMPARE(statusBar(), appTextIn(0, AppText::NoDataFor, {"7"}));
+    QVERIFY(memoLines().last().endsWith(appTextIn(0, AppText::NoDataFor, {"5"})));
+    QCOMPARE(memoLines().filter(appTextIn(0, AppText::NoDataFor, {"5"})).size(), 1);
+    QCOMPARE(memoLines().filter("No data").size(), 1);
+    QCOMPARE(window_->liveTableModel()->rowCount(), rows);
+
+    // The link check at 8 s of silence reaches the unit again and it answers.
+    simulator_->setLineRate(2400);
+    loop_->advance(6000);
+    QCOMPARE(memoLines().filter("Data again after").size(), 1);
+    QVERIFY2(!statusBar().startsWith("No data"), qPrintable(statusBar()));
+    QVERIFY(window_->liveTableModel()->rowCount() > rows);
+    loop_->advance(1000);
+    QCOMPARE(state().shell.rxImage == Image::PortClosed, false);
+
+    // A closed port is no silent unit.
+    window_->findChild<QToolButton*>("connection_btnOpenCloseButton")->click();
+    loop_->advance(20000);
+    QCOMPARE(memoLines().filter("No data").size(), 1);
+  }
+
+  // A profile that stops at a broken record, or whose port will not open, says so in the status bar until
+  // another profile is chosen, in the current language; the profile box keeps its name through a language switch.
+  void aHalfLoadedProfileSaysSoUntilAnotherIsChosen() {
+    openOnFakePort();
+    chooseProfile("Broken");
+    closeMessageBoxes();
+    QCOMPARE(statusBar(), appTextIn(0, AppText::ProfileIncomplete, {"Broken"}));
+    QCOMPARE(profileBox()->currentText(), QString("Broken"));
+    window_->action("Action9")->trigger();  // Russian: the profile is loaded again, and stops again
+    closeMessageBoxes();
+    QCOMPARE(profileBox()->currentText(), QString("Broken"));
+    QCOMPARE(statusBar(), appTextIn(1, AppText::ProfileIncomplete, {"Broken"}));
+    window_->action("Action8")->trigger();
+    closeMessageBoxes();
+    chooseProfile("Good");
+    QCOMPARE(statusBar(), QString());
+    QCOMPARE(profileBox()->currentText(), QString("Good"));
+
+    port_->Close();
+    port_->failOpen = true;
+    chooseProfile("Good");
+    closeMessageBoxes();
+    QCOMPARE(statusBar(), appTextIn(0, AppText::ProfileIncomplete, {"Good"}));
+  }
+
+  // A unit whose ignition fails twice raises a fault: the Malfunctions group shows its code in a warning colour,
+  // and the log names it.
   void aFaultedUnitShowsItsFault_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("picture");
@@ -93,8 +203,18 @@ class UsabilityWindowTest : public QObject {
     QToolButton* start = profileButton(1, 98);
     QVERIFY(start);
     start->click();
-    loop_->advance(50000);
-    QVERIFY(!state().surface.malfunctionsCaption.empty());
+    auto* faults = qobject_cast<QToolButton*>(window_->profileItems(2).at(1));
+    QVERIFY(faults);
+    loop_->advance(40000);
+    QVERIFY(!faults->property("warning").toBool());
+    loop_->advance(10000);
+    // Code 10 and its text from the profile, once, in the log; the button stands out while the fault lasts.
+    const QString line = appTextIn(language, AppText::FaultWithText, {"10", translate(state(), 210)});
+    QCOMPARE(memoLines().filter(line).size(), 1);
+    QCOMPARE(memoLines().filter(appTextIn(language, AppText::FaultCodeOnly, {""}).trimmed()).size(), 1);
+    QVERIFY(faults->text().startsWith("10"));
+    QVERIFY(faults->property("warning").toBool());
+    QCOMPARE(faults->toolTip(), QString::fromStdString(translate(state(), 210)));
     keepPicture(picture);
   }
 };
