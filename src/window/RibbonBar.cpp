@@ -83,7 +83,7 @@ RibbonBar::RibbonBar(Core& core, IconSet& icons, QWidget* parent) : QTabWidget(p
   buildApplicationMenu(menuButton);
   setCornerWidget(menuButton, Qt::TopLeftCorner);
 
-  auto* scroll = new QScrollArea;
+  auto* scroll = scroll_ = new QScrollArea;
   scroll->setObjectName("RibbonPage1");
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
@@ -104,6 +104,12 @@ RibbonBar::RibbonBar(Core& core, IconSet& icons, QWidget* parent) : QTabWidget(p
   for (RibbonGroup* g : groups_) row->addWidget(g);
   row->addStretch(1);
   for (int g = 5; g < 9; ++g) groups_[g]->setVisible(core_.state.surface.fixedGroupsVisible);
+  const std::pair<int, QIcon> foldIcons[] = {
+      {1, icons_.named("chart")}, {2, icons_.image(73)},     {3, icons_.image(141)},
+      {4, icons_.image(37)},      {5, icons_.named("read")}, {6, icons_.named("read")},
+      {7, icons_.named("read")},  {8, icons_.named("read")}, {9, icons_.named("adapter")},
+  };
+  for (const auto& [g, icon] : foldIcons) groups_[g]->setFoldIcon(icon);
   scroll->setWidget(page);
   addTab(scroll, kProgramCaption);
 
@@ -113,6 +119,50 @@ RibbonBar::RibbonBar(Core& core, IconSet& icons, QWidget* parent) : QTabWidget(p
 }
 
 void RibbonBar::run(const std::function<void()>& handler) { runHandler(core_, handler); }
+
+void RibbonBar::resizeEvent(QResizeEvent* event) {
+  QTabWidget::resizeEvent(event);
+  scheduleFit();
+}
+
+void RibbonBar::scheduleFit() {
+  // Once the widgets have settled: sizes measured while the window is being shown are not yet true.
+  if (fitPending_) return;
+  fitPending_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { fitGroups(); }, Qt::QueuedConnection);
+}
+
+int RibbonBar::neededWidth() const {
+  const QLayout* row = scroll_->widget()->layout();
+  const QMargins margins = row->contentsMargins();
+  int needed = margins.left() + margins.right();
+  int shown = 0;
+  for (const RibbonGroup* g : groups_) {
+    if (g->isHidden()) continue;
+    needed += g->neededWidth();
+    ++shown;
+  }
+  return needed + row->spacing() * std::max(0, shown - 1);
+}
+
+void RibbonBar::fitGroups() {
+  fitPending_ = false;
+  using Size = RibbonGroup::Size;
+  // Each step makes one group smaller: the fixed groups only some units use fold first, then the groups of
+  // many buttons stack them small, then they fold; the connection group stays as it is.
+  constexpr std::pair<int, Size> kSteps[] = {
+      {8, Size::Folded}, {7, Size::Folded}, {6, Size::Folded}, {5, Size::Folded}, {9, Size::Folded},
+      {1, Size::Small},  {2, Size::Small},  {3, Size::Small},  {4, Size::Small},  {1, Size::Folded},
+      {2, Size::Folded}, {4, Size::Folded}, {3, Size::Folded},
+  };
+  for (RibbonGroup* g : groups_) g->setSize(Size::Large);
+  const int available = scroll_->viewport()->width();
+  for (const auto& [g, size] : kSteps) {
+    if (neededWidth() <= available) break;
+    if (!groups_[g]->isHidden()) groups_[g]->setSize(size);
+  }
+}
 
 QAction* RibbonBar::makeAction(const QString& name, const QString& iconName, const std::function<void()>& handler) {
   auto* a = new QAction(this);
@@ -305,6 +355,7 @@ void RibbonBar::captionsChanged() {
   for (const CaptionRow& c : kCaptions) setCaptionOf(c.object, qstr(translate(s, c.row)));
   namedAction("connection_btnStopSearch")->setText(qstr(appText(s.shell.LangIndex, AppText::StopSearch)));
   portButtonChanged();
+  scheduleFit();
 }
 
 void RibbonBar::searchChanged() {

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -22,6 +24,7 @@
 #include "sim/SimulatorPort.h"
 #include "window/NoticeBanner.h"
 #include "window/RibbonBar.h"
+#include "window/RibbonGroup.h"
 
 using namespace varmex;
 
@@ -162,6 +165,42 @@ class UsabilityWindowTest : public QObject {
     QCOMPARE(memoLines().filter("No data").size(), 1);
   }
 
+  // At 1280 px the ribbon needs no scrolling in any language, with the widest sample profile: whatever does not
+  // fit is folded into its group's drop-down, and every group is on screen, folded or not.
+  void theRibbonFits1280PixelsInEveryLanguage() {
+    for (int language : {0, 1, 2, 6}) {
+      openOnSimulator("air", language);
+      loop_->advance(1000);
+      QCoreApplication::processEvents();
+      auto* page = window_->findChild<QScrollArea*>("RibbonPage1");
+      QVERIFY(page);
+      QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
+      const QRect shown = page->viewport()->rect();
+      QStringList folded;
+      for (int g = 0; g < 10; ++g) {
+        RibbonGroup* group = window_->ribbon()->group(g);
+        if (group->isHidden()) continue;
+        QWidget* face = group->folded() ? static_cast<QWidget*>(group->foldButton()) : group;
+        const QRect at(face->mapTo(page->viewport(), QPoint(0, 0)), face->size());
+        QVERIFY2(shown.contains(at), qPrintable(group->objectName()));
+        if (group->size() != RibbonGroup::Size::Large) folded << group->caption() + (group->folded() ? "(f)" : "(s)");
+      }
+      QVERIFY(!window_->ribbon()->group(0)->folded());
+      qInfo() << language << "smaller:" << folded;
+      // A folded group drops its commands down at a click; choosing one closes the drop-down.
+      RibbonGroup* control = window_->ribbon()->group(3);
+      control->setSize(RibbonGroup::Size::Folded);
+      control->foldButton()->click();
+      QVERIFY(control->dropDown()->isVisible());
+      QToolButton* start = profileButton(1, 98);
+      QVERIFY(start && start->isVisible());
+      start->click();
+      QVERIFY(!control->dropDown()->isVisible());
+      keepPicture(QString("ribbon-1280-%1.png").arg(language));
+      cleanup();
+    }
+  }
+
   // A profile that stops at a broken record, or whose port will not open, says so in the status bar until
   // another profile is chosen, in the current language; the profile box keeps its name through a language switch.
   void aHalfLoadedProfileSaysSoUntilAnotherIsChosen() {
@@ -215,6 +254,9 @@ class UsabilityWindowTest : public QObject {
     QVERIFY(faults->text().startsWith("10"));
     QVERIFY(faults->property("warning").toBool());
     QCOMPARE(faults->toolTip(), QString::fromStdString(translate(state(), 210)));
+    RibbonGroup* malfunctions = window_->ribbon()->group(4);
+    QVERIFY(malfunctions->foldButton()->property("warning").toBool());
+    if (malfunctions->folded()) QVERIFY(malfunctions->foldButton()->text().startsWith("10"));
     keepPicture(picture);
   }
 };
