@@ -91,11 +91,29 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
   });
   connect(sessionNotice_, &UnsavedSessionNotice::discardRequested, this,
           [this] { runHandler(program_.core, [this] { discardUnsavedSession(program_.core); }); });
-  for (auto [name, keys] : {std::pair{"Action1", QKeySequence::Save}, std::pair{"Action5", QKeySequence::Open}}) {
+  // The application menu is hidden: the window carries the shortcuts.
+  const std::pair<const char*, QKeySequence> shortcuts[] = {
+      {"Action1", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"Action5", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"Action6", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"connection_btnOpenClose", QKeySequence(Qt::Key_F5)},
+  };
+  for (const auto& [name, keys] : shortcuts) {
     QAction* a = action(name);
     a->setShortcut(keys);
-    addAction(a);  // the application menu is hidden: the window carries the shortcut
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
   }
+  // Ctrl+P prints the report window opened last, from the main window as from the report itself.
+  auto* print = new QAction(this);
+  print->setObjectName("PrintReport");
+  print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(print, &QAction::triggered, this, [this] {
+    const QList<ReportWindow*> reports = findChildren<ReportWindow*>(Qt::FindDirectChildrenOnly);
+    for (auto it = reports.rbegin(); it != reports.rend(); ++it)
+      if ((*it)->isVisible()) return (*it)->ButtonReportPrint();
+  });
+  addAction(print);
 
   statusLabel_ = new QLabel(this);
   statusLabel_->setObjectName("StatusBar");

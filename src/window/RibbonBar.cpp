@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -68,6 +69,59 @@ constexpr LanguageItem kLanguages[] = {
 
 constexpr int kSpinSteps[6] = {1, 1, 100, 1, 100, 1};
 
+struct HintRow {
+  const char* object;
+  AppText hint;
+};
+
+// What the fixed controls do, for their tooltips.
+constexpr HintRow kHints[] = {
+    {"connection_btnSetup", AppText::HintPortSettings},
+    {"comboboxProfiles", AppText::HintProfiles},
+    {"ConnectRx", AppText::HintRx},
+    {"ConnectTx", AppText::HintTx},
+    {"connection_btnStopSearch", AppText::HintStopSearch},
+    {"view_btnGraph", AppText::HintChart},
+    {"Action2", AppText::HintSettings},
+    {"Action3", AppText::HintTable},
+    {"Action4", AppText::HintInformation},
+    {"view_btnClear", AppText::HintClear},
+    {"BtnReadGis", AppText::HintRead},
+    {"btnReadMin", AppText::HintRead},
+    {"BtnreadMax", AppText::HintRead},
+    {"BtnPressRead", AppText::HintRead},
+    {"BtnWriteGis", AppText::HintWrite},
+    {"btnWriteMin", AppText::HintWrite},
+    {"BtnWriteMax", AppText::HintWrite},
+    {"BtnPressWrite", AppText::HintWrite},
+    {"aCheckAdapter", AppText::HintAdapterCheck},
+    {"ApplicationMenu", AppText::HintApplicationMenu},
+};
+
+// The application menu's entries get a mnemonic each: the first letter of the caption no earlier entry uses. A
+// caption without one (Japanese) gets the English caption's letter in brackets, as Japanese menus show it.
+void setMnemonics(const std::vector<std::pair<QAction*, QString>>& entries) {
+  QSet<QChar> used;
+  for (const auto& [action, english] : entries) {
+    QString text = action->text().remove('&');
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < text.size() && at < 0; ++i)
+      if (text[i].isLetter() && text[i].unicode() < 0x3000 && !used.contains(text[i].toLower())) at = i;
+    if (at >= 0) {
+      used.insert(text[at].toLower());
+      text.insert(at, '&');
+    } else {
+      for (const QChar c : english)
+        if (c.isLetter() && !used.contains(c.toLower())) {
+          used.insert(c.toLower());
+          text += QStringLiteral("(&%1)").arg(c.toUpper());
+          break;
+        }
+    }
+    action->setText(text);
+  }
+}
+
 // The View group's panel toggles: chart, settings, table, information.
 constexpr const char* kPanelToggles[4] = {"view_btnGraph", "Action2", "Action3", "Action4"};
 
@@ -82,6 +136,12 @@ RibbonBar::RibbonBar(Core& core, IconSet& icons, QWidget* parent) : QTabWidget(p
   menuButton->setAutoRaise(true);
   buildApplicationMenu(menuButton);
   setCornerWidget(menuButton, Qt::TopLeftCorner);
+  auto* openMenu = new QAction(this);
+  openMenu->setObjectName("ApplicationMenuKey");
+  openMenu->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+  openMenu->setShortcutContext(Qt::WindowShortcut);
+  connect(openMenu, &QAction::triggered, menuButton, &QToolButton::showMenu);
+  addAction(openMenu);
 
   auto* scroll = scroll_ = new QScrollArea;
   scroll->setObjectName("RibbonPage1");
@@ -162,6 +222,16 @@ void RibbonBar::fitGroups() {
     if (neededWidth() <= available) break;
     if (!groups_[g]->isHidden()) groups_[g]->setSize(size);
   }
+  orderTabStops();
+}
+
+// Tab goes through the ribbon left to right, the buttons built from the profile included, however the groups were
+// built or rebuilt.
+void RibbonBar::orderTabStops() {
+  QList<QWidget*> stops;
+  for (const RibbonGroup* g : groups_)
+    if (!g->isHidden()) stops << g->tabStops();
+  for (qsizetype i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 QAction* RibbonBar::makeAction(const QString& name, const QString& iconName, const std::function<void()>& handler) {
@@ -216,7 +286,7 @@ RibbonGroup* RibbonBar::buildConnectionGroup() {
   portButton_ = largeButton(group);
   portButton_->setObjectName("connection_btnOpenCloseButton");
   connect(portButton_, &QToolButton::clicked, openClose, &QAction::trigger);
-  connect(openClose, &QAction::changed, portButton_, [this, openClose] { portButton_->setToolTip(openClose->text()); });
+
   group->addItem(portButton_);
 
   auto* column = new QWidget(group);
@@ -353,7 +423,15 @@ void RibbonBar::setCaptionOf(const QString& objectName, const QString& text) {
 void RibbonBar::captionsChanged() {
   const State& s = core_.state;
   for (const CaptionRow& c : kCaptions) setCaptionOf(c.object, qstr(translate(s, c.row)));
-  namedAction("connection_btnStopSearch")->setText(qstr(appText(s.shell.LangIndex, AppText::StopSearch)));
+  const int language = s.shell.LangIndex;
+  namedAction("connection_btnStopSearch")->setText(qstr(appText(language, AppText::StopSearch)));
+  std::vector<std::pair<QAction*, QString>> menu;
+  for (const char* name : {"Action1", "Action5", "Action7", "Action6"})
+    for (const CaptionRow& c : kCaptions)
+      if (QString(c.object) == name) menu.emplace_back(namedAction(name), qstr(translateIn(0, c.row)));
+  setMnemonics(menu);
+  for (const HintRow& h : kHints)
+    findChild<QObject*>(h.object)->setProperty("toolTip", qstr(appText(language, h.hint)));
   portButtonChanged();
   scheduleFit();
 }
@@ -383,6 +461,7 @@ void RibbonBar::portButtonChanged() {
   setImage(namedAction("connection_btnOpenClose"), s.portButtonImage);
   setImage(portButton_, s.portButtonImage);
   portButton_->setText(qstr(translate(core_.state, s.portButtonCaptionRow)));
+  portButton_->setToolTip(qstr(appText(core_.state.shell.LangIndex, AppText::HintOpenClosePort, {"F5"})));
 }
 
 void RibbonBar::panelsChanged() {

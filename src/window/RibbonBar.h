@@ -76,6 +76,7 @@ class RibbonBar : public QTabWidget, public View {
   RibbonGroup* buildAdapterGroup();
   void setCaptionOf(const QString& objectName, const QString& text);
   int neededWidth() const;
+  void orderTabStops();
 
   // The groups built from the profile (RibbonProfileGroups.cpp).
   QWidget* buildProfileItem(RibbonGroup* group, const RibbonItem& item);

@@ -180,6 +180,18 @@ void RibbonGroup::setSize(Size size) {
   caption_->setVisible(!folded());
 }
 
+QList<QWidget*> RibbonGroup::tabStops() const {
+  if (folded()) return {fold_};
+  QList<QWidget*> stops;
+  for (QWidget* w : entries_) {
+    if (hiddenOnPurpose(w)) continue;
+    if (w->focusPolicy() & Qt::TabFocus) stops << w;
+    for (QWidget* child : w->findChildren<QWidget*>())
+      if ((child->focusPolicy() & Qt::TabFocus) && !hiddenOnPurpose(child)) stops << child;
+  }
+  return stops;
+}
+
 int RibbonGroup::neededWidth() const {
   const QMargins m = layout()->contentsMargins();
   const int extra = m.left() + m.right() + 2 * frameWidth();
@@ -205,6 +217,7 @@ QToolButton* largeButton(QWidget* parent) {
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setIconSize(QSize(kLargeIcon, kLargeIcon));
   button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::TabFocus);  // reachable from the keyboard; a click leaves the focus where it was
   button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   scaleFont(button, kCaptionScale);
   return button;
@@ -215,6 +228,7 @@ QToolButton* smallButton(QWidget* parent) {
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   button->setIconSize(QSize(kSmallIcon, kSmallIcon));
   button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::TabFocus);
   scaleFont(button, kCaptionScale);
   return button;
 }

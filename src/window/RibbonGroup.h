@@ -35,6 +35,8 @@ class RibbonGroup : public QFrame {
   QToolButton* foldButton() const { return fold_; }
   QWidget* dropDown() const { return popup_; }
   void setFoldIcon(const QIcon& icon);
+  // The controls Tab visits in this group, left to right (the fold button alone while folded).
+  QList<QWidget*> tabStops() const;
 
  private:
   void closeDropDownOnClick(QWidget* item);

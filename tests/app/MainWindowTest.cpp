@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
@@ -176,13 +177,20 @@ class MainWindowTest : public QObject {
   }
 
   // The caption of every named control, action and ribbon group that shows one.
+  static bool fixedCaption(const QString& name) {
+    for (const auto& fixed : kFixedCaptions)
+      if (name == fixed.first) return true;
+    return false;
+  }
   QMap<QString, QString> captions() const {
     QMap<QString, QString> out;
     for (QObject* o : window_->findChildren<QObject*>()) {
       const QString name = o->objectName();
       if (name.isEmpty() || name == "StatusBar" || name == "DemoBanner") continue;
       if (qobject_cast<RibbonGroup*>(o->parent())) continue;  // a group's caption label: the group names it
-      const QString text = window_->caption(name);
+      // The application menu's mnemonics are marks added to the texts, not part of them.
+      QString text = window_->caption(name);
+      if (name.startsWith("Action") && !fixedCaption(name)) text.remove(QRegularExpression("\\(&.\\)$")).remove('&');
       if (!text.isEmpty()) out.insert(name, text);
     }
     return out;

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -163,6 +164,73 @@ class UsabilityWindowTest : public QObject {
     window_->findChild<QToolButton*>("connection_btnOpenCloseButton")->click();
     loop_->advance(20000);
     QCOMPARE(memoLines().filter("No data").size(), 1);
+  }
+
+  // Tab reaches the buttons the profile builds, in the ribbon's order, and the usual keys reach the main actions.
+  void theKeyboardReachesTheProfileButtonsAndTheMainActions() {
+    openOnSimulator("air");
+    loop_->advance(1000);
+    window_->resize(2400, 900);  // every group unfolded
+    QCoreApplication::processEvents();
+    QVERIFY(!window_->ribbon()->group(2)->folded());
+    window_->activateWindow();
+    QWidget* first = window_->findChild<QWidget*>("connection_btnOpenCloseButton");
+    first->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> reached;
+    for (int i = 0; i < 60 && !reached.contains(QApplication::focusWidget()); ++i) {
+      reached << QApplication::focusWidget();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    int last = -1, buttons = 0;
+    for (int group = 0; group < 3; ++group)
+      for (QWidget* item : window_->profileItems(group)) {
+        auto* button = qobject_cast<QToolButton*>(item);
+        if (!button || button->isHidden()) continue;
+        const int at = reached.indexOf(button);
+        QVERIFY2(at > last, qPrintable(button->text()));
+        last = at;
+        ++buttons;
+      }
+    QVERIFY(buttons >= 8);
+
+    const struct {
+      const char* action;
+      QKeySequence keys;
+    } shortcuts[] = {{"Action6", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                     {"Action1", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                     {"Action5", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                     {"PrintReport", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                     {"connection_btnOpenClose", QKeySequence(Qt::Key_F5)}};
+    for (const auto& s : shortcuts) {
+      QAction* a = window_->action(s.action);
+      QVERIFY2(a, s.action);
+      QCOMPARE(a->shortcut(), s.keys);
+      QVERIFY2(window_->actions().contains(a), s.action);  // reachable with the application menu closed
+    }
+    QVERIFY(core().port.Connected());
+    QTest::keyClick(window_, Qt::Key_F5);
+    QVERIFY(!core().port.Connected());
+    QTest::keyClick(window_, Qt::Key_F5);
+    QVERIFY(core().port.Connected());
+
+    // The application menu's entries have mnemonics, unique within the menu, in every language.
+    for (const char* language : {"Action8", "Action9", "Action16", "Action23"}) {
+      window_->action(language)->trigger();
+      QSet<QChar> keys;
+      for (const char* name : {"Action1", "Action5", "Action7", "Action6"}) {
+        const QString text = window_->action(name)->text();
+        const qsizetype at = text.indexOf('&');
+        QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+        QVERIFY2(!keys.contains(text[at + 1].toLower()), qPrintable(text));
+        keys.insert(text[at + 1].toLower());
+      }
+    }
+    // Tooltips say what a button does rather than repeat its caption.
+    for (const char* name : {"connection_btnSetup", "view_btnGraph", "view_btnClear", "BtnReadGis", "aCheckAdapter"}) {
+      QObject* o = window_->findChild<QObject*>(name);
+      const QString tip = o->property("toolTip").toString();
+      QVERIFY2(!tip.isEmpty() && tip != window_->caption(name), name);
+    }
   }
 
   // At 1280 px the ribbon needs no scrolling in any language, with the widest sample profile: whatever does not
