@@ -155,6 +155,12 @@ constexpr Row kRows[] = {
     {AppText::HintApplicationMenu, "Recordings, language, exit (Alt+F)", "Записи, язык, выход (Alt+F)",
      "Aufzeichnungen, Sprache, Beenden (Alt+F)", "記録、言語、終了 (Alt+F)"},
     {AppText::HintMoreCommands, "The group's commands", "Команды группы", "Befehle der Gruppe", "グループのコマンド"},
+    {AppText::PortParityNames, "None|Even|Odd|Mark|Space", "Нет|Чёт|Нечёт|Маркер|Пробел", "Keine|Gerade|Ungerade|Mark|Space",
+     "なし|偶数|奇数|マーク|スペース"},
+    {AppText::PortFlowNames, "None|Hardware (RTS/CTS)|Software (XON/XOFF)", "Нет|Аппаратное (RTS/CTS)|Программное (XON/XOFF)",
+     "Keine|Hardware (RTS/CTS)|Software (XON/XOFF)", "なし|ハードウェア (RTS/CTS)|ソフトウェア (XON/XOFF)"},
+    {AppText::DialogOk, "OK", "ОК", "OK", "OK"},
+    {AppText::DialogCancel, "Cancel", "Отмена", "Abbrechen", "キャンセル"},
 };
 // clang-format on
 

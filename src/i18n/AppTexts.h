@@ -77,6 +77,10 @@ enum class AppText {
   HintAdapterCheck,
   HintApplicationMenu,
   HintMoreCommands,  // the drop-down of a folded ribbon group
+  PortParityNames,   // none, even, odd, mark, space, separated by '|'
+  PortFlowNames,     // none, hardware, software, separated by '|'
+  DialogOk,
+  DialogCancel,
   Count
 };
 

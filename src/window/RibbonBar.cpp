@@ -274,7 +274,8 @@ void RibbonBar::buildApplicationMenu(QToolButton* menuButton) {
 RibbonGroup* RibbonBar::buildConnectionGroup() {
   auto* group = new RibbonGroup("RibbonGroup1");
   QAction* setup = makeAction("connection_btnSetup", "setup", [this] {
-    if (auto* comPort = dynamic_cast<ComPort*>(&core_.port)) PortSettingsDialog::edit(*comPort, window());
+    if (auto* comPort = dynamic_cast<ComPort*>(&core_.port))
+      PortSettingsDialog::edit(*comPort, core_.state.shell.LangIndex, window());
     connect_btnSetupClick(core_);
   });
   auto* setupButton = largeButton(group);

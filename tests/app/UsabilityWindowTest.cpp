@@ -5,12 +5,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -24,6 +26,7 @@
 #include "models/GridModel.h"
 #include "sim/SimulatorPort.h"
 #include "window/NoticeBanner.h"
+#include "window/PortSettingsDialog.h"
 #include "window/RibbonBar.h"
 #include "window/RibbonGroup.h"
 
@@ -231,6 +234,38 @@ class UsabilityWindowTest : public QObject {
       const QString tip = o->property("toolTip").toString();
       QVERIFY2(!tip.isEmpty() && tip != window_->caption(name), name);
     }
+  }
+
+  // The texts the program adds to the translation table follow the language, and the Japanese log takes one
+  // font that has Japanese letters.
+  void theProgramsOwnTextsFollowTheLanguage() {
+    openOnFakePort();
+    const QString japanese = QFontDatabase::families(QFontDatabase::Japanese).value(0);
+    for (const auto& [action, language] : {std::pair{"Action9", 1}, {"Action16", 2}, {"Action23", 6}, {"Action8", 0}}) {
+      window_->action(action)->trigger();
+      auto* tabs = window_->findChild<QTabWidget*>("SettingsTabs");
+      QCOMPARE(tabs->tabText(1), appTextIn(language, AppText::MemoryTab));
+      QCOMPARE(window_->findChild<QToolButton*>("connection_btnOpenCloseButton")->toolTip(),
+               appTextIn(language, AppText::HintOpenClosePort, {"F5"}));
+      QCOMPARE(window_->action("view_btnClear")->toolTip(), appTextIn(language, AppText::HintClear));
+      PortSettingsDialog dialog(language);
+      QCOMPARE(dialog.windowTitle(), appTextIn(language, AppText::PortSettingsTitle));
+      QCOMPARE(dialog.findChild<QComboBox*>("parity")->itemText(1),
+               appTextIn(language, AppText::PortParityNames).split('|')[1]);
+      const QStringList families = window_->infoPanel()->font().families();
+      if (language == 6 && !japanese.isEmpty())
+        QVERIFY2(QFontDatabase::families(QFontDatabase::Japanese).contains(families.value(0)),
+                 qPrintable(families.join(',')));
+      if (language == 0) QVERIFY(!QFontDatabase::families(QFontDatabase::Japanese).contains(families.value(0)));
+    }
+    // Every row of the program's own table has its four languages; only a few texts may read the same.
+    int same = 0;
+    for (int t = 0; t < static_cast<int>(AppText::Count); ++t) {
+      const auto text = static_cast<AppText>(t);
+      for (int language : {1, 2, 6}) QVERIFY(!appText(language, text).empty());
+      if (appText(1, text) == appText(0, text)) ++same;
+    }
+    QVERIFY(same <= 1);
   }
 
   // At 1280 px the ribbon needs no scrolling in any language, with the widest sample profile: whatever does not
