@@ -23,11 +23,13 @@ constexpr int None = -1;
 }  // namespace Image
 
 struct Rgb {
+  bool operator==(const Rgb&) const = default;
   uint8_t r, g, b;
 };
 
 // One item of a profile-built ribbon group (Diagnostics, Control, Malfunctions, adapter check).
 struct RibbonItem {
+  bool operator==(const RibbonItem&) const = default;
   enum class Kind { Placeholder, Button, Separator, VoltageSplit, FuelSplit, AdapterCheck };
   Kind kind = Kind::Button;
   std::string caption;
@@ -39,6 +41,7 @@ struct RibbonItem {
 
 // One entry of a drop-down menu of a split button.
 struct MenuItem {
+  bool operator==(const MenuItem&) const = default;
   std::string caption;  // "-" is a separator
   int tag = 0;
   int image = Image::None;
@@ -51,6 +54,7 @@ struct ChartPoint {
 
 // The window's frame: language, panels, information panel, indicators, status bar.
 struct ShellState {
+  bool operator==(const ShellState&) const = default;
   int LangIndex = 0;
   Rgb GridBackColor{216, 218, 218};
   std::array<bool, 4> panelVisible{true, true, true, true};  // chart, settings, table, information
@@ -66,6 +70,7 @@ struct ShellState {
 
 // The frame assembler's memory between receive events.
 struct ReceiveState {
+  bool operator==(const ReceiveState&) const = default;
   Bytes RxBuffer;
   int RxCountdown = 0;
   int RxPayloadLength = 0;
@@ -74,6 +79,7 @@ struct ReceiveState {
 
 // The serial link: the assembler, the last variable answer, the adapter self-test, the port list.
 struct LinkState {
+  bool operator==(const LinkState&) const = default;
   ReceiveState rx;
   std::string LastVariableName;
   int LastVariableAddress = 0;
@@ -89,6 +95,7 @@ struct LinkState {
 
 // Which profile is chosen, and the load in progress.
 struct SelectionState {
+  bool operator==(const SelectionState&) const = default;
   std::string ProfileName;
   std::string ProfileVersionText;
   bool VersionRequestActive = false;
@@ -99,6 +106,7 @@ struct SelectionState {
 
 // What the control unit has told about itself.
 struct DeviceState {
+  bool operator==(const DeviceState&) const = default;
   std::vector<int> DeviceVersion;  // four integers once known; empty until then
   int NominalVoltage = 0;
   std::array<int, 5> IdentityBytes{};
@@ -118,6 +126,7 @@ struct DeviceState {
 
 // The ribbon's controls: the groups built from the profile, their menus, the fixed groups' values.
 struct SurfaceState {
+  bool operator==(const SurfaceState&) const = default;
   std::array<std::vector<RibbonItem>, 3> profileGroups;  // Diagnostics, Control, Malfunctions
   std::vector<RibbonItem> adapterGroup;                  // RibbonGroup10
   bool fixedGroupsVisible = false;                       // RibbonGroup6..9
@@ -144,6 +153,7 @@ struct SurfaceState {
 
 // The live table and the memory grid.
 struct GridsState {
+  bool operator==(const GridsState&) const = default;
   TextGrid StringGrid1{2, 1};    // live table
   TextGrid StringGrid2{21, 17};  // memory grid
 };
@@ -157,10 +167,12 @@ struct ChartState {
 
 // The settings page.
 struct SettingsPageState {
+  bool operator==(const SettingsPageState&) const = default;
   std::vector<std::string> settingsEdits;  // the page's edit boxes, first = work time
 };
 
 // The application's shared state, in named parts. One instance, owned by the Core, passed by reference.
+// Parts compare member by member, so a test can tell that the same input left the same state.
 struct State {
   ShellState shell;
   LinkState link;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Core.h"
+#include "profiles/ProfileText.h"
 
 namespace varmex {
 
@@ -11,6 +12,8 @@ namespace varmex {
 // PortError. A broken record stops the load there with one message (log line and message box); what was built
 // before it stays.
 void loadProfile(Core& core, const std::string& path, const std::string& name);
+// The same for a profile already read: what loadProfile does once it has the file's text.
+void loadProfileText(Core& core, const ProfileText& profile, const std::string& name);
 // Empties every profile table; XAxisColumn := 2.
 void clearForm(Core& core);
 // The profile folder's file for `name`.
