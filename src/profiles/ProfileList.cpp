@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "i18n/Language.h"
 #include "i18n/Rows.h"
@@ -32,20 +33,44 @@ bool nameBefore(const std::string& a, const std::string& b) {
   return fa != fb ? fa < fb : a < b;
 }
 
+// The names of the files (not folders) in `folders`, each name once; a missing folder has none.
+std::vector<std::string> fileNames(const std::vector<std::string>& folders) {
+  std::set<std::string> names;
+  for (const std::string& folder : folders) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code typeError;
+      if (it->is_regular_file(typeError)) names.insert(it->path().filename().string());
+    }
+  }
+  return {names.begin(), names.end()};
+}
+
 }  // namespace
 
-std::string profilePath(const Core& core, const std::string& name) { return core.profilesDir + "/" + name + ".pfl"; }
+std::string profilePath(const Core& core, const std::string& name) {
+  if (!core.userProfilesDir.empty()) {
+    const std::string own = core.userProfilesDir + "/" + name + ".pfl";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(own, ec)) return own;
+  }
+  return core.profilesDir + "/" + name + ".pfl";
+}
 
-void fillProfileList(Core& core, const std::string& folder) {
+std::vector<std::string> profileFolders(const Core& core) {
+  std::vector<std::string> folders{core.profilesDir};
+  if (!core.userProfilesDir.empty()) folders.push_back(core.userProfilesDir);
+  return folders;
+}
+
+void fillProfileList(Core& core, const std::string& folder) { fillProfileList(core, std::vector<std::string>{folder}); }
+
+void fillProfileList(Core& core, const std::vector<std::string>& folders) {
   SelectionState& s = core.state.selection;
   s.comboboxText.clear();
   s.comboboxProfiles.assign(1, translate(core.state, Row::AutoSearch));
   std::vector<std::string> names;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->is_regular_file(typeError)) names.push_back(profileName(it->path().filename().string()));
-  }
+  for (const std::string& file : fileNames(folders)) names.push_back(profileName(file));
   std::sort(names.begin(), names.end(), nameBefore);
   s.comboboxProfiles.insert(s.comboboxProfiles.end(), names.begin(), names.end());
   core.view.profileListChanged();

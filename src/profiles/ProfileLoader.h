@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/Core.h"
 #include "profiles/ProfileText.h"
@@ -16,9 +17,13 @@ void loadProfile(Core& core, const std::string& path, const std::string& name);
 void loadProfileText(Core& core, const ProfileText& profile, const std::string& name);
 // Empties every profile table; XAxisColumn := 2.
 void clearForm(Core& core);
-// The profile folder's file for `name`.
+// The file for the profile `name`: the user's own when there is one, otherwise the one in the profile folder.
 std::string profilePath(const Core& core, const std::string& name);
-// Rebuilds the profile list: the auto-search entry, then the profile names in ascending order.
+// The folders the profile list is read from: the profile folder, then the user's.
+std::vector<std::string> profileFolders(const Core& core);
+// Rebuilds the profile list: the auto-search entry, then the profile names in ascending order. A file name
+// present in several folders is listed once.
+void fillProfileList(Core& core, const std::vector<std::string>& folders);
 void fillProfileList(Core& core, const std::string& folder);
 
 }  // namespace varmex
