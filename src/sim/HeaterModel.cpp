@@ -329,7 +329,7 @@ void HeaterModel::updatePhysics(double dt) {
 //  7 external temperature (signed bytes), 8-9 voltage in 0.1 V, 10 fan setpoint and 11 measured fan (rev/s),
 //  12-13 fuel pump in 0.01 Hz, 14 glow plug power %, 15 fault code, 16-17 run time in minutes,
 //  18 water pump on, 19-20 seconds since power-on (wrapping at 65536; the chart's time axis).
-Bytes HeaterModel::statusPayload() const {
+Bytes HeaterModel::statusPayload(int seconds) const {
   Bytes p;
   p.push_back(static_cast<uint8_t>(stage_));
   p.push_back(static_cast<uint8_t>(power_));
@@ -346,7 +346,7 @@ Bytes HeaterModel::statusPayload() const {
   p.push_back(static_cast<uint8_t>(fault_));
   putWord(p, clampByte(runSeconds_ / 60, 0, 0xFFFF));
   p.push_back(waterPump_ ? 1 : 0);
-  putWord(p, static_cast<int>(uptime_) & 0xFFFF);
+  putWord(p, seconds & 0xFFFF);
   return p;
 }
 

@@ -111,7 +111,8 @@ class HeaterModel {
   std::optional<int> takeNewFault();
 
   // The status payload the unit sends (layout in Simulator.h).
-  Bytes statusPayload() const;
+  // `seconds` is the seconds-since-power-on field: the simulator counts it one per status frame.
+  Bytes statusPayload(int seconds) const;
 
  private:
   bool startService(Stage service);

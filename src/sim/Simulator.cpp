@@ -25,6 +25,7 @@ void Simulator::setConnected(bool connected) {
   connected_ = connected;
   if (!connected) {
     talking_ = false;
+    statusSeconds_ = -1;
     reader_.reset();
     out_.clear();  // nobody is there to read it
   }
@@ -63,7 +64,10 @@ void Simulator::send(uint8_t sender, uint16_t command, const Bytes& payload) {
   sendRaw(buildCommandFrame(sender, command, payload));
 }
 
-void Simulator::sendStatus() { send(kStatusSender, Cmd::Status, model_.statusPayload()); }
+void Simulator::sendStatus() {
+  statusSeconds_ = statusSeconds_ < 0 ? static_cast<int>(model_.uptimeSeconds()) : statusSeconds_ + 1;
+  send(kStatusSender, Cmd::Status, model_.statusPayload(statusSeconds_));
+}
 
 void Simulator::onFrame(const Bytes& frame, bool variable) {
   if (logger_) logger_(true, frame);

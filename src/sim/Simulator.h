@@ -66,6 +66,9 @@ class Simulator {
   Bytes out_;
   bool connected_ = true;
   bool talking_ = false;
+  // The seconds-since-power-on of the last status frame; -1 until one is sent in this conversation. The chart's
+  // time axis: one second per frame, never repeating or skipping with the serving loop's jitter.
+  int statusSeconds_ = -1;
   int lineRate_ = 0;
   int statusInterval_ = 1000;
   int sinceStatus_ = 0;

@@ -60,6 +60,25 @@ TEST(SimulatorStatus, StartsOnlyOnceTheToolSpeaksAndStopsWhenTheLineCloses) {
   EXPECT_TRUE(statusFramesDuring(sim, 3000).empty()) << "a reopened line waits for the tool again";
 }
 
+// The seconds since power-on (payload bytes 19-20) are the chart's time axis: one second per status frame,
+// however unevenly the serving loop's ticks fall.
+TEST(SimulatorStatus, SecondsSincePowerOnStepByOnePerStatusFrame) {
+  Simulator sim(*findPersonality("air"));
+  sim.tick(2980);
+  ask(sim, Cmd::Version);
+  std::vector<int> seconds;
+  const int steps[] = {7, 993, 1013, 20, 980, 1999, 1, 999, 1040, 960, 20, 1000};
+  for (int round = 0; round < 10; ++round)
+    for (int ms : steps) {
+      sim.tick(ms);
+      for (const auto& f : framesIn(sim.takeOutput()))
+        if (commandOf(f) == Cmd::Status) seconds.push_back(payloadOf(f)[19] * 256 + payloadOf(f)[20]);
+    }
+  ASSERT_GT(seconds.size(), 50u);
+  EXPECT_EQ(seconds.front(), 3);
+  for (size_t i = 1; i < seconds.size(); ++i) ASSERT_EQ(seconds[i], seconds[i - 1] + 1) << "frame " << i;
+}
+
 TEST(SimulatorStatus, IdleValuesLieInTheirRanges) {
   Simulator sim(*findPersonality("liquid"), 7);
   ask(sim, Cmd::LinkCheck);
