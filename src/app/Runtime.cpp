@@ -68,8 +68,9 @@ void Runtime::start() {
     port_->setPortName(options_.port);
     runHandler(core, [&] { connect_btnOpenCloseClick(core); });
   }
+  // A close during the profile's version probe ends the start-up there.
   if (!options_.profile.empty()) selectProfile(options_.profile);
-  if (options_.demo) startDemo();
+  if (options_.demo && !core.loop.quitting()) startDemo();
 }
 
 void Runtime::selectProfile(const std::string& name) {

@@ -40,7 +40,11 @@ void startProductSearch(Core& core) {
 
 void comboboxProfilesSelect(Core& core, const std::string& text) {
   SelectionState& s = core.state.selection;
-  if (s.loadInProgress) return;
+  if (s.loadInProgress) {
+    // The choice is ignored: the box goes back to the profile that is loading.
+    core.view.profileListChanged();
+    return;
+  }
   s.comboboxText = text;
   if (text == translate(core.state, Row::AutoSearch)) {
     startProductSearch(core);

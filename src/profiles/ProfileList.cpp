@@ -4,6 +4,7 @@
 
 #include "i18n/Language.h"
 #include "i18n/Rows.h"
+#include "profiles/FileNameOrder.h"
 #include "profiles/ProfileLoader.h"
 
 namespace varmex {
@@ -18,19 +19,6 @@ std::string profileName(const std::string& fileName) {
     while (end > 0 && (static_cast<unsigned char>(fileName[end]) & 0xC0) == 0x80) --end;
   }
   return fileName.substr(0, end);
-}
-
-std::string folded(const std::string& s) {
-  std::string out = s;
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-// Letters compared without regard to case, so the product search finds profiles at stable positions.
-bool nameBefore(const std::string& a, const std::string& b) {
-  const std::string fa = folded(a), fb = folded(b);
-  return fa != fb ? fa < fb : a < b;
 }
 
 // The names of the files (not folders) in `folders`, each name once; a missing folder has none.
@@ -69,10 +57,10 @@ void fillProfileList(Core& core, const std::vector<std::string>& folders) {
   SelectionState& s = core.state.selection;
   s.comboboxText.clear();
   s.comboboxProfiles.assign(1, translate(core.state, Row::AutoSearch));
-  std::vector<std::string> names;
-  for (const std::string& file : fileNames(folders)) names.push_back(profileName(file));
-  std::sort(names.begin(), names.end(), nameBefore);
-  s.comboboxProfiles.insert(s.comboboxProfiles.end(), names.begin(), names.end());
+  // Whole names, as the file system orders them: the product search picks profiles by their position.
+  std::vector<std::string> files = fileNames(folders);
+  std::sort(files.begin(), files.end(), fileNameBefore);
+  for (const std::string& file : files) s.comboboxProfiles.push_back(profileName(file));
   core.view.profileListChanged();
 }
 

@@ -8,7 +8,7 @@
 namespace varmex {
 
 // Loads the profile file at `path` for the profile called `name`: line rate, version probe, tables, control
-// surface. Ignored while another load runs.
+// surface. Ignored while another load runs; stops after the version probe when the program is ending.
 // A file that cannot be read throws ProfileError naming it; a probe written to a port that is not open throws
 // PortError. A broken record stops the load there with one message (log line and message box); what was built
 // before it stays.
@@ -21,8 +21,8 @@ void clearForm(Core& core);
 std::string profilePath(const Core& core, const std::string& name);
 // The folders the profile list is read from: the profile folder, then the user's.
 std::vector<std::string> profileFolders(const Core& core);
-// Rebuilds the profile list: the auto-search entry, then the profile names in ascending order. A file name
-// present in several folders is listed once.
+// Rebuilds the profile list: the auto-search entry, then the profile names in the file system's order of their
+// file names (fileNameBefore). A file name present in several folders is listed once.
 void fillProfileList(Core& core, const std::vector<std::string>& folders);
 void fillProfileList(Core& core, const std::string& folder);
 

@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -160,6 +161,12 @@ void TSDIAppForm::demoBannerChanged() {
 }
 
 void TSDIAppForm::captionsChanged() { demoBannerChanged(); }
+
+void TSDIAppForm::closeEvent(QCloseEvent* event) {
+  // A wait running below (a profile's version probe) ends and unwinds, and no new one starts.
+  program_.core.loop.requestQuit();
+  QMainWindow::closeEvent(event);
+}
 
 // ---- layout ----
 

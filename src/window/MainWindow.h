@@ -64,6 +64,8 @@ class TSDIAppForm : public QMainWindow, public View {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Closing the main window ends the program, even while a handler is waiting below this call.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void layoutPanels();

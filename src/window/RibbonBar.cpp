@@ -174,6 +174,7 @@ RibbonGroup* RibbonBar::buildConnectionGroup() {
   label->setObjectName("comboboxProfilesCaption");
   comboProfiles_ = new QComboBox(column);
   comboProfiles_->setObjectName("comboboxProfiles");
+  // Wide enough for the profile names, and a choice never narrows it: a narrow box would hide the chosen name.
   comboProfiles_->setMinimumWidth(180);
   comboProfiles_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   connect(comboProfiles_, &QComboBox::activated, this, [this](int index) {

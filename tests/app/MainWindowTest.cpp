@@ -26,6 +26,7 @@
 #include "core/Log.h"
 #include "core/VirtualEventLoop.h"
 #include "i18n/Language.h"
+#include "i18n/Rows.h"
 #include "i18n/TranslationTable.h"
 #include "link/FrameCodec.h"
 #include "models/GridModel.h"
@@ -80,8 +81,10 @@ class MainWindowTest : public QObject {
     rig_.reset();
   }
 
-  // A window on a fake port and a virtual clock, started as the program starts it.
-  void openWindow(const std::function<void(AppOptions&, FakePort&)>& setup = {}) {
+  // A window on a fake port and a virtual clock, started as the program starts it; `beforeStart` may schedule
+  // what happens during the start-up.
+  void openWindow(const std::function<void(AppOptions&, FakePort&)>& setup = {},
+                  const std::function<void()>& beforeStart = {}) {
     AppOptions options;
     options.profilesDir = profiles_.path().toStdString();
     options.language = 0;
@@ -94,6 +97,7 @@ class MainWindowTest : public QObject {
     window_ = &rig_->window;
     window_->setWindowState(Qt::WindowNoState);
     window_->resize(1000, 800);
+    if (beforeStart) beforeStart();
     rig_->start();
   }
 
@@ -133,6 +137,22 @@ class MainWindowTest : public QObject {
     lines = memoLines();
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[1], QString("BBx: 12"));
+  }
+
+  // The panel shows exactly the stored lines, also when an empty line comes first after Clear.
+  void infoPanelShowsExactlyTheStoredLines() {
+    addInfo(core(), "before");
+    window_->action("view_btnClear")->trigger();
+    addInfo(core(), "");
+    addInfo(core(), "abc");
+    addInfo(core(), "");
+    appendToLastInfoLine(core(), "x");
+    addInfo(core(), "");
+    QStringList stored;
+    for (const std::string& line : core().state.shell.Memo2) stored << QString::fromStdString(line);
+    QCOMPARE(stored.size(), 4);
+    QVERIFY(stored[1].endsWith("  abc"));
+    QCOMPARE(memoLines(), stored);
   }
 
   void indicatorsShowThePortState() {
@@ -499,6 +519,56 @@ class MainWindowTest : public QObject {
     });
     auto* box = window_->findChild<QMessageBox*>("MessageBox");
     QVERIFY(box && box->text().contains("/dev/ttyUSB7"));
+  }
+
+  // Closing the window by its title bar or by Exit during the start-up profile load ends the version probe at
+  // once: no further probe, no "no connection" line, nothing more built.
+  void aCloseDuringTheStartUpProbeEndsItThere() {
+    writeProfile("Test");
+    const std::function<void()> closes[] = {
+        [this] { window_->close(); },
+        [this] { window_->action("Action6")->trigger(); },
+    };
+    for (const auto& close : closes) {
+      closeWindow();
+      openWindow(
+          [](AppOptions& options, FakePort&) {
+            options.port = "/dev/ttyUSB7";
+            options.profile = "Test";
+          },
+          [&] { loop_->schedule(1500, close); });
+      QVERIFY(core().loop.quitting());
+      QVERIFY(!window_->isVisible());
+      QCOMPARE(loop_->nowMs(), 1500);
+      QCOMPARE(port_->writes.size(), size_t(2));  // the probes at 0 and 1000 ms
+      QVERIFY(!core().state.selection.loadInProgress);
+      QVERIFY(memoLines().filter(QString::fromStdString(translate(core().state, Row::NoConnection))).isEmpty());
+      QVERIFY(core().state.profile.buttons.empty());
+    }
+  }
+
+  // A profile picked while another one loads is ignored, and the box goes back to the one that is loading.
+  void aProfilePickedDuringALoadLeavesTheBoxOnTheLoadingOne() {
+    writeProfile("A");
+    writeProfile("B");
+    closeWindow();
+    openWindow();
+    auto* box = window_->findChild<QComboBox*>("comboboxProfiles");
+    const auto pick = [box](const QString& name) {
+      const int index = box->findText(name);
+      box->setCurrentIndex(index);
+      emit box->activated(index);
+    };
+    QString shownDuringTheLoad;
+    loop_->schedule(1500, [&] {
+      pick("B");
+      shownDuringTheLoad = box->currentText();
+    });
+    pick("A");
+    QCOMPARE(loop_->nowMs(), 4000);  // the whole version probe ran: B was ignored
+    QCOMPARE(shownDuringTheLoad, QString("A"));
+    QCOMPARE(box->currentText(), QString("A"));
+    QCOMPARE(core().state.selection.ProfileName, std::string("A"));
   }
 
   void spinEditsFollowTheStateAndWriteItBack() {

@@ -47,6 +47,23 @@ TEST(VirtualEventLoop, AWaitLetsDueTimersAndQueuedWorkRunInsideIt) {
   EXPECT_EQ(loop.nowMs(), 1000);
 }
 
+TEST(VirtualEventLoop, ARequestedEndStopsTheRunningWaitsWhereTheyAre) {
+  VirtualEventLoop loop;
+  std::string log;
+  auto t = loop.createTimer(300, true, [&] { log += "t"; });
+  loop.schedule(500, [&] {
+    loop.wait(5000);
+    log += "inner|";
+  });
+  loop.schedule(700, [&] { loop.requestQuit(); });
+  loop.wait(10000);
+  log += "outer";
+  EXPECT_EQ(log, "ttinner|outer");  // t at 300 and 600, the end at 700
+  EXPECT_EQ(loop.nowMs(), 700);
+  loop.wait(1000);
+  EXPECT_EQ(loop.nowMs(), 700);
+}
+
 TEST(VirtualEventLoop, ScheduledWorkRunsAtItsTimeAndATimerMayStopItself) {
   VirtualEventLoop loop;
   std::string log;

@@ -205,6 +205,21 @@ TEST(Program, DelayWaitsOnTheEventLoopWhileEventsRun) {
   EXPECT_EQ(p.GetError(), 1);  // X no longer exists
 }
 
+TEST(Program, AWaitingProgramStopsWhenTheApplicationEnds) {
+  VirtualEventLoop loop;
+  TMathParser p;
+  p.setEventLoop(&loop);
+  p.LoadProgramText("N=0; WHILE(1){N=N+1; DELAY(100);} Y=1;");
+  loop.schedule(250, [&] { loop.requestQuit(); });
+  p.RunProgram(1);
+  EXPECT_EQ(loop.nowMs(), 250);
+  EXPECT_EQ(p.GetError(), 0);
+  Extended n = 0, y = 0;
+  EXPECT_TRUE(p.GetVar("N", n));
+  EXPECT_EQ(n, 3);
+  EXPECT_FALSE(p.GetVar("Y", y));
+}
+
 TEST(Program, IncludeSharesVariablesAndReportsInsideTheIncludedText) {
   std::map<std::string, std::string> files = {
       {"lib.txt", "Y=X*2; FOR(I=1;2;1){IF(I=2){BREAK;}}"},
