@@ -43,7 +43,6 @@ struct Rig {
     }
     s.profile.steps = {{{0x07}, 1, 300, 0, 2}, {{0x2A, 0x03}, 2, 100, 0, -1}};
     s.profile.faults = {{1, "one"}, {2, "two"}};
-    s.settings.settingsEdits = {"40"};
     // The mode chooses the moment: a version probe running, a settings page, the product, the link's kind.
     s.selection.VersionRequestActive = mode & 1;
     if (mode & 2) s.profile.settings.push_back({.command = std::to_string(mode >> 4)});
@@ -75,7 +74,8 @@ bool sameChart(const ChartState& a, const ChartState& b) {
 bool sameState(const State& a, const State& b) {
   return a.shell == b.shell && a.link == b.link && a.selection == b.selection && a.profile == b.profile &&
          a.device == b.device && a.surface == b.surface && a.grids == b.grids && sameChart(a.chart, b.chart) &&
-         a.settings == b.settings;
+         a.settings == b.settings && a.search == b.search && a.reports.building == b.reports.building &&
+         !a.reports.last == !b.reports.last;
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ void Runtime::start() {
   // A close during the profile's version probe ends the start-up there.
   if (!options_.profile.empty()) selectProfile(options_.profile);
   if (options_.demo && !core.loop.quitting()) startDemo();
+  if (options_.search && !core.loop.quitting()) selectProfile(translate(s, Row::AutoSearch));
 }
 
 void Runtime::selectProfile(const std::string& name) {
@@ -87,7 +88,8 @@ void Runtime::startDemo() {
     if (!port_->Connected()) connect_btnOpenCloseClick(core);
     core.state.shell.demoHeater = demo_->personality();
     core.view.demoBannerChanged();
-    selectProfile(demo_->profileName());
+    // With --search the search finds the simulated unit instead.
+    if (!options_.search) selectProfile(demo_->profileName());
   } catch (const std::exception& e) {
     trayNotice(core, NoticeKind::Error, translate(core.state, Row::Error), e.what(), true);
   }

@@ -5,6 +5,7 @@
 #include "i18n/Language.h"
 #include "i18n/Rows.h"
 #include "profiles/ProfileLoader.h"
+#include "search/ProductSearch.h"
 
 namespace varmex {
 
@@ -31,11 +32,6 @@ void switchLanguage(Core& core, int index) {
   fillProfileList(core, profileFolders(core));
   const std::string name = s.selection.ProfileName;
   if (!name.empty()) loadProfile(core, profilePath(core, name), name);
-}
-
-void startProductSearch(Core& core) {
-  trayNotice(core, NoticeKind::Information, translate(core.state, Row::Information),
-             translate(core.state, Row::AutoSearchSelected), true);
 }
 
 void comboboxProfilesSelect(Core& core, const std::string& text) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+
+#include "core/ReportPages.h"
 
 namespace varmex {
 
@@ -48,6 +51,16 @@ class View {
 
   virtual void chartPointAdded(int /*series*/) {}
   virtual void chartCleared() {}
+
+  // Settings page (state.settings): built anew from an answer, or one box's text or choice set by the program.
+  virtual void settingsPageRebuilt() {}
+  virtual void settingsBoxChanged(int /*box*/) {}
+  // Product search (state.search): started, moved on or ended.
+  virtual void searchChanged() {}
+  // The date and time a report is dated with (the user's short date format).
+  virtual ReportDate reportDate() { return {}; }
+  // A report has been built: show it in a window of its own.
+  virtual void reportReady(const std::shared_ptr<const ReportDocument>& /*report*/) {}
 };
 
 }  // namespace varmex

@@ -35,6 +35,14 @@ void ViewList::menuMarksChanged() { each([](View& v) { v.menuMarksChanged(); });
 void ViewList::faultCaptionChanged() { each([](View& v) { v.faultCaptionChanged(); }); }
 void ViewList::chartPointAdded(int series) { each([&](View& v) { v.chartPointAdded(series); }); }
 void ViewList::chartCleared() { each([](View& v) { v.chartCleared(); }); }
+void ViewList::settingsPageRebuilt() { each([](View& v) { v.settingsPageRebuilt(); }); }
+void ViewList::settingsBoxChanged(int box) { each([&](View& v) { v.settingsBoxChanged(box); }); }
+void ViewList::searchChanged() { each([](View& v) { v.searchChanged(); }); }
+void ViewList::reportReady(const std::shared_ptr<const ReportDocument>& report) {
+  each([&](View& v) { v.reportReady(report); });
+}
 // clang-format on
+
+ReportDate ViewList::reportDate() { return views_.empty() ? View::reportDate() : views_.front()->reportDate(); }
 
 }  // namespace varmex

@@ -37,6 +37,11 @@ class ViewList : public View {
   void faultCaptionChanged() override;
   void chartPointAdded(int series) override;
   void chartCleared() override;
+  void settingsPageRebuilt() override;
+  void settingsBoxChanged(int box) override;
+  void searchChanged() override;
+  ReportDate reportDate() override;
+  void reportReady(const std::shared_ptr<const ReportDocument>& report) override;
 
  private:
   template <typename Call>

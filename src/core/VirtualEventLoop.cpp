@@ -117,7 +117,7 @@ void VirtualEventLoop::run(int64_t ms, bool untilQuit) {
     now_ = std::max(now_, due);
     fireDue(now_, untilQuit);
   }
-  now_ = end;
+  now_ = std::max(now_, end);  // a wait inside a handler may have moved the clock past the end
   processEvents();
 }
 

@@ -17,7 +17,9 @@ Simulator::Simulator(const Personality& personality, uint64_t seed)
 }
 
 bool Simulator::rateMatches() const {
-  return lineRate_ == 0 || std::abs(lineRate_ - personality_.lineRate) * 50 <= personality_.lineRate;
+  if (lineRate_ == 0) return true;
+  if (personality_.exactRate) return lineRate_ == personality_.lineRate;
+  return std::abs(lineRate_ - personality_.lineRate) * 50 <= personality_.lineRate;
 }
 
 void Simulator::setConnected(bool connected) {

@@ -12,6 +12,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QSystemTrayIcon;
 class QTableView;
 
@@ -61,6 +62,10 @@ class TSDIAppForm : public QMainWindow, public View {
   void statusTextChanged() override;
   void demoBannerChanged() override;
   void captionsChanged() override;
+  void searchChanged() override;
+  ReportDate reportDate() override;
+  // Each report opens a window of its own; the main window goes on meanwhile.
+  void reportReady(const std::shared_ptr<const ReportDocument>& report) override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -85,6 +90,7 @@ class TSDIAppForm : public QMainWindow, public View {
   QSystemTrayIcon* tray_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QLabel* demoLabel_ = nullptr;
+  QProgressBar* searchBar_ = nullptr;  // how far a running product search has got
 };
 
 }  // namespace varmex

@@ -15,10 +15,12 @@
 
 #include "control/Commands.h"
 #include "control/RunHandler.h"
+#include "i18n/AppTexts.h"
 #include "i18n/Language.h"
 #include "link/AdapterSelfTest.h"
 #include "link/ComPort.h"
 #include "link/LinkControl.h"
+#include "search/ProductSearch.h"
 #include "shell/Panels.h"
 #include "window/Icons.h"
 #include "window/PortSettingsDialog.h"
@@ -189,6 +191,16 @@ RibbonGroup* RibbonBar::buildConnectionGroup() {
     b->setDefaultAction(a);
     indicators->addWidget(b);
   }
+  // Ends a running product search; Esc anywhere in the window does the same.
+  QAction* stop = makeAction("connection_btnStopSearch", "stop", [this] { stopProductSearch(core_); });
+  stop->setShortcut(QKeySequence(Qt::Key_Escape));
+  stop->setShortcutContext(Qt::WindowShortcut);
+  stop->setEnabled(false);
+  addAction(stop);
+  auto* stopButton = smallButton(column);
+  stopButton->setObjectName("connection_btnStopSearchButton");
+  stopButton->setDefaultAction(stop);
+  indicators->addWidget(stopButton);
   indicators->addStretch(1);
   layout->addWidget(label);
   layout->addWidget(comboProfiles_);
@@ -291,7 +303,12 @@ void RibbonBar::setCaptionOf(const QString& objectName, const QString& text) {
 void RibbonBar::captionsChanged() {
   const State& s = core_.state;
   for (const CaptionRow& c : kCaptions) setCaptionOf(c.object, qstr(translate(s, c.row)));
+  namedAction("connection_btnStopSearch")->setText(qstr(appText(s.shell.LangIndex, AppText::StopSearch)));
   portButtonChanged();
+}
+
+void RibbonBar::searchChanged() {
+  namedAction("connection_btnStopSearch")->setEnabled(core_.state.search.SearchActive);
 }
 
 void RibbonBar::controlValuesChanged() {

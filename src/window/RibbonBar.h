@@ -46,6 +46,7 @@ class RibbonBar : public QTabWidget, public View {
   void profileGroupsChanged() override;
   void menuMarksChanged() override;
   void faultCaptionChanged() override;
+  void searchChanged() override;
 
  signals:
   void exitRequested();

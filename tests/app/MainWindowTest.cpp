@@ -25,6 +25,7 @@
 #include "core/FakePort.h"
 #include "core/Log.h"
 #include "core/VirtualEventLoop.h"
+#include "i18n/AppTexts.h"
 #include "i18n/Language.h"
 #include "i18n/Rows.h"
 #include "i18n/TranslationTable.h"
@@ -211,6 +212,9 @@ class MainWindowTest : public QObject {
       QSet<QString> cells;
       for (int row = 0; row < kTranslationRows; ++row)
         cells.insert(QString::fromUtf8(TranslationTable[row][language.column]));
+      // The program's own texts, beyond the table.
+      for (int text = 0; text < static_cast<int>(AppText::Count); ++text)
+        cells.insert(QString::fromStdString(appText(language.column, static_cast<AppText>(text))));
       const QMap<QString, QString> shown = captions();
       for (auto it = shown.begin(); it != shown.end(); ++it)
         QVERIFY2(fixedNames.contains(it.key()) || cells.contains(it.value()),

@@ -76,3 +76,17 @@ TEST(VirtualEventLoop, ScheduledWorkRunsAtItsTimeAndATimerMayStopItself) {
   loop.advance(2000);
   EXPECT_EQ(log, "so");
 }
+
+TEST(VirtualEventLoop, AWaitInsideATimerNeverTurnsTheClockBack) {
+  VirtualEventLoop loop;
+  int ticks = 0;
+  auto t = loop.createTimer(100, true, [&] {
+    if (++ticks == 1) loop.wait(350);  // a handler that reads for a while, as a report does
+  });
+  loop.advance(100);
+  EXPECT_EQ(loop.nowMs(), 450);
+  EXPECT_EQ(ticks, 4) << "the ticks due during the wait ran inside it";
+  loop.advance(100);
+  EXPECT_EQ(loop.nowMs(), 550);
+  EXPECT_EQ(ticks, 5);
+}

@@ -43,6 +43,19 @@ TEST(SimulatorVersion, OffItsLineRateTheUnitHearsNothing) {
   }
 }
 
+TEST(SimulatorVersion, AUnitSetToAnExactRateHearsOnlyThatRate) {
+  Personality custom = *findPersonality("liquid10");
+  custom.lineRate = 9340;
+  custom.exactRate = true;
+  Simulator sim(custom);
+  for (int rate : {9300, 9339, 9341, 9380, 9600}) {
+    sim.setLineRate(rate);
+    EXPECT_TRUE(ask(sim, Cmd::Version).empty()) << rate;
+  }
+  sim.setLineRate(9340);
+  EXPECT_EQ(ask(sim, Cmd::Version).size(), 1u);
+}
+
 TEST(SimulatorStatus, StartsOnlyOnceTheToolSpeaksAndStopsWhenTheLineCloses) {
   Simulator sim(*findPersonality("air"));
   EXPECT_TRUE(statusFramesDuring(sim, 3000).empty());
