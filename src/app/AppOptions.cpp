@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "sim/Personality.h"
+
 namespace varmex {
 
 namespace {
@@ -92,6 +94,10 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std
   }
   if (!options.personality.empty() && !options.demo) {
     message = "--personality needs --demo";
+    return false;
+  }
+  if (!options.personality.empty() && !sim::findPersonality(options.personality)) {
+    message = "--personality must be one of " + sim::personalityNames() + ", not " + options.personality;
     return false;
   }
   if (options.search && !options.profile.empty()) {

@@ -1,6 +1,7 @@
 #include "app/Runtime.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -8,6 +9,7 @@
 
 #include "app/Demo.h"
 #include "control/Commands.h"
+#include "control/Recovery.h"
 #include "control/RunHandler.h"
 #include "core/Log.h"
 #include "core/QtEventLoop.h"
@@ -43,6 +45,9 @@ Runtime::Runtime(AppOptions options, std::unique_ptr<Port> port, std::unique_ptr
   if (!loop_) loop_ = std::make_unique<QtEventLoop>();
   program_ = std::make_unique<Program>(*port_, *loop_, views_, profilesFolder(options_));
   program_->core.userProfilesDir = userProfilesFolder(options_);
+  if (!options_.recoveryFolder.empty())
+    keepSessionsIn(program_->core, options_.recoveryFolder,
+                   QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz").toStdString());
 }
 
 Runtime::~Runtime() {
@@ -63,6 +68,7 @@ void Runtime::start() {
   runHandler(core, [&] { FormCreate(core, russian); });
   if (options_.language >= 0 && options_.language != s.shell.LangIndex)
     runHandler(core, [&] { switchLanguage(core, options_.language); });
+  runHandler(core, [&] { offerUnsavedSession(core); });
 
   if (!options_.port.empty()) {
     port_->setPortName(options_.port);
@@ -73,6 +79,8 @@ void Runtime::start() {
   if (options_.demo && !core.loop.quitting()) startDemo();
   if (options_.search && !core.loop.quitting()) selectProfile(translate(s, Row::AutoSearch));
 }
+
+void Runtime::finish() { endSession(program_->core); }
 
 void Runtime::selectProfile(const std::string& name) {
   Core& core = program_->core;

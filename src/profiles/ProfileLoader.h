@@ -17,6 +17,10 @@ void loadProfile(Core& core, const std::string& path, const std::string& name);
 void loadProfileText(Core& core, const ProfileText& profile, const std::string& name);
 // Empties every profile table; XAxisColumn := 2.
 void clearForm(Core& core);
+// The live table back to its empty shape: two rows, one hidden column.
+void resetLiveTable(Core& core);
+// The memory grid emptied, 21 rows by 17 columns, its headers labelled 00..0F across and 00..13 down.
+void resetMemoryGrid(Core& core);
 // The file for the profile `name`: the user's own when there is one, otherwise the one in the profile folder.
 std::string profilePath(const Core& core, const std::string& name);
 // The folders the profile list is read from: the profile folder, then the user's.

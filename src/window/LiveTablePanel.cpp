@@ -26,6 +26,10 @@ void LiveTablePanel::liveTableReset() {
   // The header of the column that gives the charts' X values is marked.
   model_->setMarkedColumn(core_.state.profile.XAxisColumn + 1);
   view_->setColumnHidden(0, true);
+  // A loaded recording sizes its columns by their names.
+  const auto& widths = core_.state.grids.liveColumnWidths;
+  for (size_t c = 1; c < widths.size(); ++c)
+    if (widths[c] > 0) view_->setColumnWidth(static_cast<int>(c), widths[c]);
 }
 
 void LiveTablePanel::liveTableRowAppended() { model_->syncRows(); }

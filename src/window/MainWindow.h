@@ -23,8 +23,10 @@ class GridModel;
 class InfoPanel;
 class LiveTablePanel;
 class NoticeBanner;
+class RecordingFiles;
 class RibbonBar;
 class SettingsPanel;
+class UnsavedSessionNotice;
 
 // The main window: a frame holding the ribbon and the four work panels (chart, settings, live table,
 // information), with the status bar, the tray notices and the message boxes. Each panel presents its share
@@ -41,6 +43,8 @@ class TSDIAppForm : public QMainWindow, public View {
   GridModel* liveTableModel() const;
   QPlainTextEdit* infoPanel() const;
   NoticeBanner* noticeBanner() const { return banner_; }
+  RecordingFiles* recordings() const { return recordings_; }
+  UnsavedSessionNotice* unsavedSessionNotice() const { return sessionNotice_; }
   QFrame* panel(int i) const { return panels_[i]; }
   // The control or action with this object name.
   QAction* action(const QString& name) const;
@@ -91,6 +95,8 @@ class TSDIAppForm : public QMainWindow, public View {
   QLabel* statusLabel_ = nullptr;
   QLabel* demoLabel_ = nullptr;
   QProgressBar* searchBar_ = nullptr;  // how far a running product search has got
+  RecordingFiles* recordings_ = nullptr;
+  UnsavedSessionNotice* sessionNotice_ = nullptr;
 };
 
 }  // namespace varmex

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "sim/Personality.h"
 
 using namespace varmex;
 
@@ -100,6 +101,9 @@ class AppOptionsTest : public QObject {
     QTest::newRow("language by column") << QStringList{"--lang", "6"} << "--lang must be one of en, ru, de, ja, not 6";
     QTest::newRow("demo takes no value") << QStringList{"--demo=yes"} << "--demo takes no value";
     QTest::newRow("personality alone") << QStringList{"--personality", "liquid"} << "--personality needs --demo";
+    QTest::newRow("unknown personality") << QStringList{"--demo", "--personality", "nope"}
+                                         << "--personality must be one of " +
+                                                QString::fromStdString(sim::personalityNames()) + ", not nope";
     QTest::newRow("demo has its own port") << QStringList{"--demo", "--port", "COM3"}
                                            << "--port cannot be used with --demo (the demo heater has its own port)";
     QTest::newRow("search chooses the profile")
