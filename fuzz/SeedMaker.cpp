@@ -15,14 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "control/Commands.h"
 #include "control/Program.h"
 #include "core/FakePort.h"
 #include "core/VirtualEventLoop.h"
+#include "i18n/Language.h"
 #include "link/CommandNumbers.h"
 #include "link/FrameCodec.h"
+#include "link/Senders.h"
+#include "profiles/Buttons.h"
 #include "profiles/ProfileLoader.h"
 #include "sim/FrameReader.h"
 #include "sim/Simulator.h"
+#include "sim/SimulatorPort.h"
 
 using namespace varmex;
 namespace fs = std::filesystem;
@@ -84,6 +89,35 @@ std::vector<Bytes> toolFrames(const ProfileTables& t, const sim::Personality& p)
   return frames;
 }
 
+// What a simulated unit leaves behind when its sample profile is loaded: its settings answer's payload after a
+// settings read, and the memory image after a click of the report button.
+struct UnitMemory {
+  Bytes settings, image;
+};
+
+UnitMemory unitMemory(const sim::Personality& p, const fs::path& profiles) {
+  sim::Simulator unit(p, 1);
+  VirtualEventLoop loop;
+  sim::SimulatorPort port(unit, loop);
+  View view;
+  Program program(port, loop, view, profiles.string());
+  Core& core = program.core;
+  comboboxProfilesSelect(core, p.profileName);
+  loop.advance(2000);
+  UnitMemory out;
+  if (!core.state.profile.settings.empty()) {
+    sendCommand(core, static_cast<uint16_t>(std::stoi(core.state.profile.settings[0].command)));
+    loop.advance(2000);
+    out.settings = core.state.device.SettingsBytes;
+  }
+  constexpr int kReportRow = 103;
+  for (const auto& item : core.state.surface.profileGroups[0])
+    if (item.caption == translate(core.state, kReportRow) && item.tag >= 0) ButtonsClick(core, item.tag);
+  loop.advance(10000);
+  out.image = core.state.device.MemoryImage;
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +143,13 @@ int main(int argc, char** argv) {
     write("profile_text", file.filename().string(), readFile(file));
     for (const std::string& f : formulas(loadTables(file))) allFormulas.insert(f);
   }
+  // The recording tests' fixtures.
+  for (const auto& f : fs::directory_iterator(root / "tests" / "tool" / "data"))
+    if (f.path().extension() == ".data") write("recording", f.path().filename().string(), readFile(f.path()));
+  // The report test's memory dump under the profile it belongs to.
+  write("report", "Calda-6-memory-kind5",
+        readFile(root / "Profiles" / "Calda-6.pfl") + '\0' +
+            readFile(root / "tests" / "tool" / "data" / "memory-kind5.bin"));
   int n = 0;
   for (const std::string& f : allFormulas) write("calc", "profile-formula-" + std::to_string(++n), f);
 
@@ -127,6 +168,15 @@ int main(int argc, char** argv) {
       answers.insert(answers.end(), out.begin(), out.end());
     }
     write("simulator", p.name + "-conversation", text(script));
+    const std::string profile = readFile(root / "Profiles" / (p.profileName + ".pfl"));
+    const UnitMemory memory = unitMemory(p, root / "Profiles");
+    write("report", p.name + "-black-box", profile + '\0' + text(memory.image));
+    // The unit's type, the answer, then a few edits, choices, up-down clicks, an Apply and time for its sends.
+    const std::string actions = {0x00, 40, 0x0A, 0x03, 0x13, 0x01, 0x04, 0, 0x05, 60, 0x05, 60};
+    const uint8_t type = p.version[0] == 6 ? 1 : p.version[0] == 10 ? 2 : 0;
+    write("settings", p.name + "-answer",
+          profile + '\0' + static_cast<char>(type) + static_cast<char>(memory.settings.size()) + text(memory.settings) +
+              actions);
     write("assembler", p.name + "-answers", "\x01" + text(answers));  // raw mode
 
     // The unit's frames one by one for the interpreter: plain, during a version probe, as a liquid heater
