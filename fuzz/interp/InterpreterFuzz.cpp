@@ -75,7 +75,7 @@ bool sameState(const State& a, const State& b) {
   return a.shell == b.shell && a.link == b.link && a.selection == b.selection && a.profile == b.profile &&
          a.device == b.device && a.surface == b.surface && a.grids == b.grids && sameChart(a.chart, b.chart) &&
          a.settings == b.settings && a.search == b.search && a.reports.building == b.reports.building &&
-         !a.reports.last == !b.reports.last;
+         !a.reports.last == !b.reports.last && a.recording == b.recording;
 }
 
 }  // namespace

@@ -233,6 +233,7 @@ struct RecordingState {
   int keptRows = 0;                       // the table as last kept: nothing is written again until it changes
   std::vector<std::string> keptLastRow;
   std::string recoveryError;  // the last failure to keep it, reported once
+  bool operator==(const RecordingState&) const = default;
 };
 
 // The application's shared state, in named parts. One instance, owned by the Core, passed by reference.
