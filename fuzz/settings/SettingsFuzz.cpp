@@ -39,10 +39,14 @@ struct Run {
     const int types[] = {2, 6, 10};
     s.device.DeviceVersion = {types[d[0] % 3], 0, 0, 0};
     const size_t n = std::min<size_t>(d[1], d.size() - 2);
-    // The unit's answer arrives through the interpreter, and the tick builds the page from it.
-    const auto command = static_cast<uint16_t>(wholeNumber(s.profile.settings[0].command) & 0xFFFF);
-    TNewThread answer{buildCommandFrame(0x04, command, Bytes(d.begin() + 2, d.begin() + 2 + n))};
-    answer.Execute(core, program.MathParser);
+    // The unit's answer arrives through the interpreter, and the tick builds the page from it. A settings
+    // command that is no number is never sent, so nothing answers it; the page is still built and edited.
+    int32_t command = 0;
+    if (parseWholeNumber(s.profile.settings[0].command, command) == NumberCheck::Ok) {
+      TNewThread answer{
+          buildCommandFrame(0x04, static_cast<uint16_t>(command & 0xFFFF), Bytes(d.begin() + 2, d.begin() + 2 + n))};
+      answer.Execute(core, program.MathParser);
+    }
     loop.advance(200);
     for (size_t at = 2 + n; at + 1 < d.size(); at += 2) act(d[at], d[at + 1]);
   }
