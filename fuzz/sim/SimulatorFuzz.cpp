@@ -1,4 +1,5 @@
-// Whatever the tool (or line noise) sends, the simulated unit answers only with whole, well-formed frames.
+// Whatever the tool (or line noise) sends, the simulated unit answers only with whole, well-formed frames, and
+// the same bytes at the same moments always get the same answer.
 #include <cstdlib>
 
 #include "link/FrameCodec.h"
@@ -8,8 +9,9 @@
 using namespace varmex;
 using namespace varmex::sim;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 2) return 0;
+namespace {
+
+Bytes answers(const uint8_t* data, size_t size) {
   const auto& all = personalities();
   Simulator simulator(all[data[0] % all.size()], data[1]);
   simulator.setFaultChance((data[1] & 3) / 3.0);
@@ -23,6 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     out.insert(out.end(), o.begin(), o.end());
     at += chunk;
   }
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  const Bytes out = answers(data, size);
+  if (answers(data, size) != out) std::abort();
   size_t framed = 0;
   FrameReader reader([&](const Bytes& frame, bool) { framed += frame.size(); });
   reader.feed(out.data(), out.size());

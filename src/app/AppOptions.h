@@ -7,7 +7,7 @@ namespace varmex {
 // listed port preselected and closed, the language from the user's locale.
 struct AppOptions {
   std::string port;         // --port NAME: use this port and open it at start
-  std::string profilesDir;  // --profiles-dir DIR; empty: "Profiles" beside the executable
+  std::string profilesDir;  // --profiles-dir DIR alone; empty: the shipped profiles and the user's own
   int language = -1;        // --lang en|ru|de|ja as a table column (0, 1, 2, 6); -1: from the locale
   std::string profile;      // --profile NAME: choose it at start, after --port has opened the port
   bool search = false;      // --search: search for the connected product at start instead (not with --profile)

@@ -6,7 +6,10 @@
 
 namespace varmex {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) { setApplicationName("VarmexTest"); }
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName("VarmexTest");
+  setDesktopFileName("varmextest");  // the desktop entry: its icon and name for the window on every desktop
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {

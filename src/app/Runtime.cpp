@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <exception>
 
@@ -12,6 +13,7 @@
 #include "control/RunHandler.h"
 #include "core/Log.h"
 #include "core/QtEventLoop.h"
+#include "core/UserFolders.h"
 #include "i18n/Language.h"
 #include "i18n/Rows.h"
 #include "link/ComPort.h"
@@ -21,7 +23,20 @@ namespace varmex {
 
 std::string profilesFolder(const AppOptions& options) {
   if (!options.profilesDir.empty()) return options.profilesDir;
-  return QDir(QCoreApplication::applicationDirPath()).filePath("Profiles").toStdString();
+  return shippedProfilesFolder(QCoreApplication::applicationDirPath().toStdString());
+}
+
+std::string shippedProfilesFolder(const std::string& executableFolder) {
+  const QDir beside(QString::fromStdString(executableFolder));
+  if (QFileInfo(beside.filePath("Profiles")).isDir()) return beside.filePath("Profiles").toStdString();
+  return QDir::cleanPath(beside.filePath(VARMEX_DATA_FROM_BINARIES "/Profiles")).toStdString();
+}
+
+std::string userProfilesFolder(const AppOptions& options) {
+  if (!options.profilesDir.empty()) return {};
+  const QString folder = QDir(QString::fromStdString(userFolder(UserFolder::Data))).filePath("Profiles");
+  QDir().mkpath(folder);
+  return folder.toStdString();
 }
 
 Runtime::Runtime(AppOptions options, std::unique_ptr<Port> port, std::unique_ptr<EventLoop> loop)
@@ -29,6 +44,7 @@ Runtime::Runtime(AppOptions options, std::unique_ptr<Port> port, std::unique_ptr
   if (!port_) port_ = std::make_unique<ComPort>();
   if (!loop_) loop_ = std::make_unique<QtEventLoop>();
   program_ = std::make_unique<Program>(*port_, *loop_, views_, profilesFolder(options_));
+  program_->core.userProfilesDir = userProfilesFolder(options_);
   if (!options_.recoveryFolder.empty())
     keepSessionsIn(program_->core, options_.recoveryFolder,
                    QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz").toStdString());

@@ -50,7 +50,12 @@ class Runtime {
   std::unique_ptr<Program> program_;
 };
 
-// The folder of the profile files: the one the options name, otherwise "Profiles" beside the executable.
+// The folder of the profile files: the one the options name, otherwise the shipped profiles.
 std::string profilesFolder(const AppOptions& options);
+// The shipped profiles: "Profiles" beside the executable when that folder exists (a build tree, a portable
+// copy), otherwise the installed data folder (share/varmextest/Profiles beside bin/).
+std::string shippedProfilesFolder(const std::string& executableFolder);
+// The user's own profiles (created when missing), or none when the options name the profile folder.
+std::string userProfilesFolder(const AppOptions& options);
 
 }  // namespace varmex

@@ -21,7 +21,7 @@ void FormCreate(Core& core, bool russianLocale) {
   switchLanguage(core, s.shell.LangIndex);
   if (!s.link.portList.empty()) core.port.setPortName(s.link.portList.back());
   s.chart.SeriesColumns.fill(-1);
-  fillProfileList(core, core.profilesDir);
+  fillProfileList(core, profileFolders(core));
 }
 
 void switchLanguage(Core& core, int index) {
@@ -29,7 +29,7 @@ void switchLanguage(Core& core, int index) {
   if (s.selection.loadInProgress) return;
   s.shell.LangIndex = index;
   core.view.captionsChanged();
-  fillProfileList(core, core.profilesDir);
+  fillProfileList(core, profileFolders(core));
   const std::string name = s.selection.ProfileName;
   if (name.empty()) return;
   // The rebuilt list still shows the profile in use.

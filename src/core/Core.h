@@ -40,6 +40,8 @@ class Core {
   View& view;
   Timers timers;
   std::string profilesDir;
+  // The user's own .pfl files, listed with the others; a file there wins over one of the same name. Empty: none.
+  std::string userProfilesDir;
 };
 
 }  // namespace varmex

@@ -33,6 +33,7 @@ struct DrawOp {
 struct ReportCanvas {
   int width = 0, height = 0;
   std::vector<DrawOp> ops;  // in drawing order
+  bool operator==(const ReportCanvas&) const = default;
 };
 
 // A page of the printout, the PDF and the saved pictures: a rectangle of a canvas, stretched over the whole
@@ -70,6 +71,7 @@ struct ReportDocument {
   int entryFontSize = 12;               // points, as the fields show their text
   int printedEntryFontSize = 14;        // points on the printed page
   int pictureScale = 3;                 // a saved picture of a report with entry fields is 3 times the page
+  bool operator==(const ReportDocument&) const = default;
 };
 
 // The date a report carries: the date in the user's short format, and the time of day.

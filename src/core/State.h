@@ -24,11 +24,13 @@ constexpr int None = -1;
 }  // namespace Image
 
 struct Rgb {
+  bool operator==(const Rgb&) const = default;
   uint8_t r, g, b;
 };
 
 // One item of a profile-built ribbon group (Diagnostics, Control, Malfunctions, adapter check).
 struct RibbonItem {
+  bool operator==(const RibbonItem&) const = default;
   enum class Kind { Placeholder, Button, Separator, VoltageSplit, FuelSplit, AdapterCheck };
   Kind kind = Kind::Button;
   std::string caption;
@@ -40,6 +42,7 @@ struct RibbonItem {
 
 // One entry of a drop-down menu of a split button.
 struct MenuItem {
+  bool operator==(const MenuItem&) const = default;
   std::string caption;  // "-" is a separator
   int tag = 0;
   int image = Image::None;
@@ -52,6 +55,7 @@ struct ChartPoint {
 
 // The window's frame: language, panels, information panel, indicators, status bar.
 struct ShellState {
+  bool operator==(const ShellState&) const = default;
   int LangIndex = 0;
   Rgb GridBackColor{216, 218, 218};
   std::array<bool, 4> panelVisible{true, true, true, true};  // chart, settings, table, information
@@ -67,6 +71,7 @@ struct ShellState {
 
 // The frame assembler's memory between receive events.
 struct ReceiveState {
+  bool operator==(const ReceiveState&) const = default;
   Bytes RxBuffer;
   int RxCountdown = 0;
   int RxPayloadLength = 0;
@@ -75,6 +80,7 @@ struct ReceiveState {
 
 // The serial link: the assembler, the last variable answer, the adapter self-test, the port list.
 struct LinkState {
+  bool operator==(const LinkState&) const = default;
   ReceiveState rx;
   std::string LastVariableName;
   int LastVariableAddress = 0;
@@ -90,6 +96,7 @@ struct LinkState {
 
 // Which profile is chosen, and the load in progress.
 struct SelectionState {
+  bool operator==(const SelectionState&) const = default;
   std::string ProfileName;
   std::string ProfileVersionText;
   bool VersionRequestActive = false;
@@ -101,6 +108,7 @@ struct SelectionState {
 
 // What the control unit has told about itself.
 struct DeviceState {
+  bool operator==(const DeviceState&) const = default;
   std::vector<int> DeviceVersion;  // four integers once known; empty until then
   int NominalVoltage = 0;
   std::array<int, 5> IdentityBytes{};
@@ -124,6 +132,7 @@ std::string versionText(const std::vector<int>& version);
 
 // The ribbon's controls: the groups built from the profile, their menus, the fixed groups' values.
 struct SurfaceState {
+  bool operator==(const SurfaceState&) const = default;
   std::array<std::vector<RibbonItem>, 3> profileGroups;  // Diagnostics, Control, Malfunctions
   std::vector<RibbonItem> adapterGroup;                  // RibbonGroup10
   bool fixedGroupsVisible = false;                       // RibbonGroup6..9
@@ -152,6 +161,7 @@ struct SurfaceState {
 
 // The live table and the memory grid.
 struct GridsState {
+  bool operator==(const GridsState&) const = default;
   TextGrid StringGrid1{2, 1};    // live table
   TextGrid StringGrid2{21, 17};  // memory grid
   // Pixel widths of the live table's columns, by column, as a recording load sets them; empty (or 0 for a
@@ -168,6 +178,7 @@ struct ChartState {
 
 // One box of the settings page with its label: a number box with its up-down, a choice box, or the work time.
 struct SettingsBox {
+  bool operator==(const SettingsBox&) const = default;
   enum class Kind { WorkTime, Number, Choice };
   Kind kind = Kind::Number;
   int tag = 0;                       // the setting's index; 255 for the work time
@@ -186,6 +197,7 @@ struct SettingsBox {
 
 // The settings page (ScrollBox1), built from each settings answer, and the write retries.
 struct SettingsPageState {
+  bool operator==(const SettingsPageState&) const = default;
   std::vector<SettingsBox> boxes;  // in page order; the work time first on pages that have it
   bool built = false;              // a settings answer has built the page
   int applyTop = 0;                // the Apply button
@@ -202,6 +214,7 @@ struct SettingsPageState {
 
 // The product search: which rate is being tried and how far it has got.
 struct ProductSearchState {
+  bool operator==(const ProductSearchState&) const = default;
   bool SearchActive = false;
   int SearchState = 0;  // 0: 2400 baud, 1: 9600 baud, 2: version known, 3: rates from 2100, 4: from 9300, -1: failed
   int SearchTries = 0;  // version requests sent at the current rate
@@ -234,9 +247,11 @@ struct RecordingState {
   int keptRows = 0;                       // the table as last kept: nothing is written again until it changes
   std::vector<std::string> keptLastRow;
   std::string recoveryError;  // the last failure to keep it, reported once
+  bool operator==(const RecordingState&) const = default;
 };
 
 // The application's shared state, in named parts. One instance, owned by the Core, passed by reference.
+// Parts compare member by member, so a test can tell that the same input left the same state.
 struct State {
   ShellState shell;
   LinkState link;

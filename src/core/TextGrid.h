@@ -25,6 +25,8 @@ class TextGrid {
   const std::string& cell(int col, int row) const;
   void setCell(int col, int row, std::string text);
 
+  bool operator==(const TextGrid&) const = default;
+
  private:
   std::vector<std::vector<std::string>> rows_;
   int cols_ = 0;

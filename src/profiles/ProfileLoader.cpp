@@ -121,17 +121,26 @@ void resetMemoryGrid(Core& core) {
 void clearForm(Core& core) { core.state.profile = ProfileTables{}; }
 
 void loadProfile(Core& core, const std::string& path, const std::string& name) {
+  if (core.state.selection.loadInProgress) return;
+  ProfileText profile;
+  if (!path.empty() && !readProfileFile(path, profile)) {
+    panelsSizeChange(core);
+    core.state.selection.incompleteProfile = name;
+    core.view.statusTextChanged();
+    throw ProfileError("Cannot read the profile file " + path);
+  }
+  loadProfileText(core, profile, name);
+}
+
+void loadProfileText(Core& core, const ProfileText& profile, const std::string& name) {
   State& s = core.state;
   if (s.selection.loadInProgress) return;
   const LoadGuard guard(s.selection);
   panelsSizeChange(core);
-  if (path.empty()) return;
+  if (profile.text.empty()) return;
   // Until the load has run to its end, the status bar says the profile is incomplete, whichever way it stops.
   s.selection.incompleteProfile = name;
   const StatusOnExit status(core);
-  ProfileText profile;
-  if (!readProfileFile(path, profile)) throw ProfileError("Cannot read the profile file " + path);
-  if (profile.text.empty()) return;
 
   resetLiveTable(core);
   resetMemoryGrid(core);

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/Core.h"
+#include "profiles/ProfileText.h"
 
 namespace varmex {
 
@@ -11,16 +13,21 @@ namespace varmex {
 // PortError. A broken record stops the load there with one message (log line and message box); what was built
 // before it stays.
 void loadProfile(Core& core, const std::string& path, const std::string& name);
+// The same for a profile already read: what loadProfile does once it has the file's text.
+void loadProfileText(Core& core, const ProfileText& profile, const std::string& name);
 // Empties every profile table; XAxisColumn := 2.
 void clearForm(Core& core);
 // The live table back to its empty shape: two rows, one hidden column.
 void resetLiveTable(Core& core);
 // The memory grid emptied, 21 rows by 17 columns, its headers labelled 00..0F across and 00..13 down.
 void resetMemoryGrid(Core& core);
-// The profile folder's file for `name`.
+// The file for the profile `name`: the user's own when there is one, otherwise the one in the profile folder.
 std::string profilePath(const Core& core, const std::string& name);
+// The folders the profile list is read from: the profile folder, then the user's.
+std::vector<std::string> profileFolders(const Core& core);
 // Rebuilds the profile list: the auto-search entry, then the profile names in the file system's order of their
-// file names (fileNameBefore).
+// file names (fileNameBefore). A file name present in several folders is listed once.
+void fillProfileList(Core& core, const std::vector<std::string>& folders);
 void fillProfileList(Core& core, const std::string& folder);
 
 }  // namespace varmex

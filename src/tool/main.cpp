@@ -38,9 +38,14 @@ const Command kCommands[] = {
 #endif
 };
 
+// One line per command, the way help2man and readers of other tools' help expect it.
 void printUsage(std::ostream& out) {
-  out << "usage: varmex-tool COMMAND [ARGS]\n";
-  for (const auto& c : kCommands) out << "  varmex-tool " << c.usage << "\n";
+  const char* lead = "Usage: ";
+  for (const auto& c : kCommands) {
+    out << lead << "varmex-tool " << c.usage << "\n";
+    lead = "  or:  ";
+  }
+  out << "Command line for heater profile authors and service engineers.\n";
 }
 
 }  // namespace

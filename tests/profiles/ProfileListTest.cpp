@@ -32,6 +32,29 @@ TEST_F(ProfileFixture, TheListFollowsTheFileSystemOrderOfTheWholeFileNames) {
             (Lines{translate(s, 46), "Calda 2", "Calda-6", "Calda", "Zeta", "_x", "ав", "Бв"}));
 }
 
+TEST_F(ProfileFixture, TheUsersOwnProfilesJoinTheListAndWinOverAShippedOneOfTheSameName) {
+  const std::filesystem::path own = dir.string() + "-own";
+  std::filesystem::create_directories(own);
+  writeProfile("Air", "^598|1||||1||");
+  writeProfile("Both", "^598|1||||1||");
+  std::ofstream(own / "Both.pfl", std::ios::binary) << pfl("^598|1||||1||^599|3||||2||");
+  std::ofstream(own / "Mine.pfl", std::ios::binary) << pfl("^598|1||||1||");
+  core.userProfilesDir = own.string();
+
+  switchLanguage(core, 0);
+  EXPECT_EQ(s.selection.comboboxProfiles, (Lines{translate(s, 46), "Air", "Both", "Mine"}));
+  EXPECT_EQ(profilePath(core, "Both"), (own / "Both.pfl").string());
+  EXPECT_EQ(profilePath(core, "Air"), (dir / "Air.pfl").string());
+  comboboxProfilesSelect(core, "Both");
+  EXPECT_EQ(s.profile.buttons.size(), 2u);  // the user's file, not the shipped one
+
+  // A user folder that is gone leaves the shipped profiles.
+  std::filesystem::remove_all(own);
+  switchLanguage(core, 0);
+  EXPECT_EQ(s.selection.comboboxProfiles, (Lines{translate(s, 46), "Air", "Both"}));
+  EXPECT_EQ(profilePath(core, "Both"), (dir / "Both.pfl").string());
+}
+
 TEST_F(ProfileFixture, ChoosingAProfileLoadsItWithoutTheCustomRate) {
   writeProfile("Air", "^09600|^598|1||||1||");
   port.setBaudRate(2400);
