@@ -8,6 +8,7 @@ class QTableView;
 namespace varmex {
 
 class GridModel;
+class LiveHeaderView;
 
 // Panel 3: the live table (StringGrid1), one row per status frame.
 class LiveTablePanel : public QFrame, public View {
@@ -23,7 +24,10 @@ class LiveTablePanel : public QFrame, public View {
   void liveTableScrollToLast() override;
 
  private:
+  void fitColumnsToHeaders();
+
   Core& core_;
+  LiveHeaderView* header_;
   GridModel* model_;
   QTableView* view_;
 };

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -25,6 +26,7 @@
 #include "i18n/Language.h"
 #include "models/GridModel.h"
 #include "sim/SimulatorPort.h"
+#include "window/LiveHeaderView.h"
 #include "window/NoticeBanner.h"
 #include "window/PortSettingsDialog.h"
 #include "window/RibbonBar.h"
@@ -266,6 +268,35 @@ class UsabilityWindowTest : public QObject {
       if (appText(1, text) == appText(0, text)) ++same;
     }
     QVERIFY(same <= 1);
+  }
+
+  // Column headers show the start of their names (on two lines where one is too wide, cut at the right), their
+  // columns are sized to them within limits, and each one's tooltip gives the whole name with its unit.
+  void columnHeadersShowTheStartOfTheirNamesAndTellTheRest_data() {
+    QTest::addColumn<int>("language");
+    for (int language : {0, 1, 2, 6}) QTest::newRow(qPrintable(QString::number(language))) << language;
+  }
+  void columnHeadersShowTheStartOfTheirNamesAndTellTheRest() {
+    QFETCH(int, language);
+    openOnSimulator("air", language);
+    loop_->advance(2000);
+    auto* header = window_->findChild<LiveHeaderView*>("StringGrid1Header");
+    QVERIFY(header);
+    GridModel* model = window_->liveTableModel();
+    int withUnit = 0;
+    for (int c = 1; c < model->columnCount(); ++c) {
+      const QString name = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+      const QString tip = model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+      QVERIFY2(tip.startsWith(name), qPrintable(tip));
+      if (tip.size() > name.size()) ++withUnit;
+      const int width = window_->liveTableView()->columnWidth(c);
+      QVERIFY(width >= LiveHeaderView::kMinimumWidth && width <= LiveHeaderView::kMaximumWidth);
+      const QStringList lines = header->linesFor(name, width);
+      QVERIFY(lines.size() <= 2);
+      QVERIFY2(name.startsWith(lines[0]) || lines.join(' ') == name, qPrintable(lines.join('|')));
+      if (width < LiveHeaderView::kMaximumWidth) QCOMPARE(lines.join(lines.size() > 1 ? " " : ""), name);
+    }
+    QVERIFY(withUnit >= 3);
   }
 
   // At 1280 px the ribbon needs no scrolling in any language, with the widest sample profile: whatever does not
