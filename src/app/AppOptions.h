@@ -14,6 +14,7 @@ struct AppOptions {
   std::string personality;  // --personality NAME, with --demo
   std::string screenshot;   // --screenshot FILE: save a picture of the window after a moment, then quit
   int screenshotDelayMs = 2500;
+  std::string configDir;  // where the chart settings are read and written; empty: the usual places (tests set it)
 };
 
 // Parses the program's arguments (without argv[0]). On a bad argument returns false with a one-line message;

@@ -3,13 +3,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <algorithm>
 #include <exception>
 
 #include "app/Demo.h"
+#include "charts/ChartSettingsFile.h"
 #include "control/Commands.h"
 #include "control/RunHandler.h"
 #include "core/Log.h"
 #include "core/QtEventLoop.h"
+#include "core/UserFolders.h"
 #include "i18n/Language.h"
 #include "i18n/Rows.h"
 #include "link/ComPort.h"
@@ -27,6 +30,28 @@ Runtime::Runtime(AppOptions options, std::unique_ptr<Port> port, std::unique_ptr
   if (!port_) port_ = std::make_unique<ComPort>();
   if (!loop_) loop_ = std::make_unique<QtEventLoop>();
   program_ = std::make_unique<Program>(*port_, *loop_, views_, profilesFolder(options_));
+  placeChartSettings();
+}
+
+void Runtime::placeChartSettings() {
+  // Beside the executable when that folder can be written (a portable copy), otherwise in the user's
+  // configuration folder. Both places are read, the one written first: an installed program still finds a
+  // file placed beside it.
+  std::vector<std::string> folders;
+  if (!options_.configDir.empty()) {
+    folders.push_back(options_.configDir);
+  } else {
+    folders.push_back(writableFolder(UserFolder::Config));
+    for (const std::string& other :
+         {QCoreApplication::applicationDirPath().toStdString(), userFolder(UserFolder::Config)})
+      if (std::find(folders.begin(), folders.end(), other) == folders.end()) folders.push_back(other);
+  }
+  ChartState& chart = program_->core.state.chart;
+  chart.settingsSources.clear();
+  for (const std::string& folder : folders)
+    chart.settingsSources.push_back(
+        QDir(QString::fromStdString(folder)).filePath(kChartSettingsFileName).toStdString());
+  chart.settingsFile = chart.settingsSources.front();
 }
 
 Runtime::~Runtime() {

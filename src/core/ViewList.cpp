@@ -35,6 +35,9 @@ void ViewList::menuMarksChanged() { each([](View& v) { v.menuMarksChanged(); });
 void ViewList::faultCaptionChanged() { each([](View& v) { v.faultCaptionChanged(); }); }
 void ViewList::chartPointAdded(int series) { each([&](View& v) { v.chartPointAdded(series); }); }
 void ViewList::chartCleared() { each([](View& v) { v.chartCleared(); }); }
+void ViewList::chartSeriesReplaced(int series) { each([&](View& v) { v.chartSeriesReplaced(series); }); }
+void ViewList::chartAxesChanged() { each([](View& v) { v.chartAxesChanged(); }); }
+void ViewList::chartLookChanged() { each([](View& v) { v.chartLookChanged(); }); }
 // clang-format on
 
 }  // namespace varmex

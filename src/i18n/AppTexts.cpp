@@ -23,6 +23,52 @@ constexpr Row kRows[] = {
      "Das Speichern von Aufzeichnungen ist noch nicht verfügbar.", "記録の保存はまだできません。"},
     {AppText::LoadNotAvailable, "Loading recordings is not available yet.", "Загрузка записей пока недоступна.",
      "Das Laden von Aufzeichnungen ist noch nicht verfügbar.", "記録の読み込みはまだできません。"},
+    {AppText::ChartWindow, "Chart window", "Окно графика", "Diagrammfenster", "グラフウィンドウ"},
+    {AppText::ChartSettingsNotNumber,
+     "%1, line %2: \"%3\" is not a whole number; the chart starts with its default settings.",
+     "%1, строка %2: «%3» не целое число; график начинает с настроек по умолчанию.",
+     "%1, Zeile %2: „%3“ ist keine ganze Zahl; das Diagramm beginnt mit den Standardeinstellungen.",
+     "%1、%2 行目: 「%3」は整数ではありません。グラフは既定の設定で始まります。"},
+    {AppText::ChartSettingsTooShort,
+     "%1, line %2: the file ends before its 17 values; the chart starts with its default settings.",
+     "%1, строка %2: файл кончается раньше своих 17 значений; график начинает с настроек по умолчанию.",
+     "%1, Zeile %2: die Datei endet vor ihren 17 Werten; das Diagramm beginnt mit den Standardeinstellungen.",
+     "%1、%2 行目: 17 個の値がそろう前にファイルが終わっています。グラフは既定の設定で始まります。"},
+    {AppText::ChartSettingsUnreadable, "%1 cannot be read; the chart starts with its default settings.",
+     "%1 не читается; график начинает с настроек по умолчанию.",
+     "%1 kann nicht gelesen werden; das Diagramm beginnt mit den Standardeinstellungen.",
+     "%1 を読み込めません。グラフは既定の設定で始まります。"},
+    {AppText::ChartSettingsNotSaved, "The chart settings were not saved: %1", "Настройки графика не сохранены: %1",
+     "Die Diagrammeinstellungen wurden nicht gespeichert: %1", "グラフの設定を保存できませんでした: %1"},
+    {AppText::ChartWindowNotSaved, "The chart window's place was not saved: %1",
+     "Положение окна графика не сохранено: %1", "Die Lage des Diagrammfensters wurde nicht gespeichert: %1",
+     "グラフウィンドウの位置を保存できませんでした: %1"},
+    {AppText::AllChartLinesInUse,
+     "All ten chart lines are in use; free one first with a double-click on its column.",
+     "Все десять линий графика заняты; сначала освободите одну двойным щелчком по её столбцу.",
+     "Alle zehn Diagrammlinien sind belegt; geben Sie zuerst eine mit einem Doppelklick auf ihre Spalte frei.",
+     "グラフの 10 本の線はすべて使用中です。先に、その列をダブルクリックして 1 本を空けてください。"},
+    {AppText::ChartXNotNumber,
+     "The line of \"%1\" leaves out %2 rows: the X-axis column holds \"%3\" in row %4, which is not a number.",
+     "Линия «%1» пропускает строк: %2; столбец оси X содержит «%3» в строке %4, а это не число.",
+     "Die Linie „%1“ lässt %2 Zeilen aus: die Spalte der X-Achse enthält in Zeile %4 „%3“, und das ist keine Zahl.",
+     "「%1」の線は %2 行を省きます。X 軸の列の %4 行目が「%3」で、数値ではありません。"},
+    {AppText::LeftAxisMaximumHint, "Left axis maximum", "Максимум левой оси", "Maximum der linken Achse",
+     "左軸の最大値"},
+    {AppText::LeftAxisStepHint, "Left axis increment", "Шаг левой оси", "Schrittweite der linken Achse",
+     "左軸の目盛り間隔"},
+    {AppText::LeftAxisMinimumHint, "Left axis minimum", "Минимум левой оси", "Minimum der linken Achse",
+     "左軸の最小値"},
+    {AppText::BottomAxisMinimumHint, "Bottom axis minimum", "Минимум нижней оси", "Minimum der unteren Achse",
+     "下軸の最小値"},
+    {AppText::BottomAxisStepHint, "Bottom axis increment", "Шаг нижней оси", "Schrittweite der unteren Achse",
+     "下軸の目盛り間隔"},
+    {AppText::BottomAxisMaximumHint, "Bottom axis maximum", "Максимум нижней оси", "Maximum der unteren Achse",
+     "下軸の最大値"},
+    {AppText::ChartListHint, "Click: fit the left axis to this line (Ctrl: add it). Double-click: its colour.",
+     "Щелчок: подогнать левую ось к этой линии (Ctrl: добавить её). Двойной щелчок: её цвет.",
+     "Klick: linke Achse an diese Linie anpassen (Strg: hinzufügen). Doppelklick: ihre Farbe.",
+     "クリック: 左軸をこの線に合わせる (Ctrl: 追加)。ダブルクリック: 線の色。"},
 };
 // clang-format on
 
@@ -49,6 +95,23 @@ std::string appText(int language, AppText text) {
     default:
       return row.en;
   }
+}
+
+std::string appText(int language, AppText text, std::initializer_list<std::string> args) {
+  // One pass, so a value holding "%2" stays as it is.
+  const std::string pattern = appText(language, text);
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    const auto n = static_cast<size_t>(next - '1');
+    if (pattern[i] == '%' && next >= '1' && next <= '9' && n < args.size()) {
+      out += *(args.begin() + n);
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
 }
 
 }  // namespace varmex

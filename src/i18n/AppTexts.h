@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 
 namespace varmex {
@@ -10,10 +11,27 @@ enum class AppText {
   SimulatedHeater,   // the demo's banner, before the personality's name
   SaveNotAvailable,  // until recordings can be saved
   LoadNotAvailable,
+  ChartWindow,              // the View group's toggle of the detached chart window, and its title
+  ChartSettingsNotNumber,   // %1 file, %2 line, %3 the text there
+  ChartSettingsTooShort,    // %1 file, %2 line
+  ChartSettingsUnreadable,  // %1 file
+  ChartSettingsNotSaved,    // %1 the file and the reason
+  ChartWindowNotSaved,      // %1 the file and the reason
+  AllChartLinesInUse,
+  ChartXNotNumber,  // %1 column name, %2 rows left out, %3 the text, %4 its row
+  LeftAxisMaximumHint,
+  LeftAxisStepHint,
+  LeftAxisMinimumHint,
+  BottomAxisMinimumHint,
+  BottomAxisStepHint,
+  BottomAxisMaximumHint,
+  ChartListHint,
   Count
 };
 
 // The text in the language of translation-table column `language`.
 std::string appText(int language, AppText text);
+// The text with %1, %2, ... replaced by `args` in order.
+std::string appText(int language, AppText text, std::initializer_list<std::string> args);
 
 }  // namespace varmex

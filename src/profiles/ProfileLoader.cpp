@@ -126,6 +126,10 @@ void loadProfile(Core& core, const std::string& path, const std::string& name) {
 
   resetLiveTable(core);
   resetMemoryGrid(core);
+  // The chart lines drew columns of the table just replaced.
+  s.chart.releaseLines();
+  core.view.chartCleared();
+  core.view.parameterListChanged();
   clearForm(core);
   resetProfileGroups(s.surface);
   core.view.profileGroupsChanged();

@@ -24,6 +24,7 @@ class LiveTablePanel;
 class NoticeBanner;
 class RibbonBar;
 class SettingsPanel;
+class TformChart;
 
 // The main window: a frame holding the ribbon and the four work panels (chart, settings, live table,
 // information), with the status bar, the tray notices and the message boxes. Each panel presents its share
@@ -41,6 +42,8 @@ class TSDIAppForm : public QMainWindow, public View {
   QPlainTextEdit* infoPanel() const;
   NoticeBanner* noticeBanner() const { return banner_; }
   QFrame* panel(int i) const { return panels_[i]; }
+  ChartPanel* chartPanel() const { return chartPanel_; }
+  TformChart* formChart() const { return formChart_; }
   // The control or action with this object name.
   QAction* action(const QString& name) const;
   // The visible caption of a named control, action or ribbon group; empty when there is none.
@@ -64,11 +67,14 @@ class TSDIAppForm : public QMainWindow, public View {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Closing the window ends the program: the chart settings and the chart window's place are written.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void layoutPanels();
   void file_btnSaveClick();
   void file_btnLoadClick();
+  void saveOnExit();
 
   Program& program_;
   ViewList& views_;
@@ -78,6 +84,7 @@ class TSDIAppForm : public QMainWindow, public View {
   SettingsPanel* settingsPanel_ = nullptr;
   LiveTablePanel* livePanel_ = nullptr;
   InfoPanel* infoPanel_ = nullptr;
+  TformChart* formChart_ = nullptr;
   std::array<QFrame*, 4> panels_{};
   NoticeBanner* banner_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;

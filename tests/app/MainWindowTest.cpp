@@ -25,6 +25,7 @@
 #include "core/FakePort.h"
 #include "core/Log.h"
 #include "core/VirtualEventLoop.h"
+#include "i18n/AppTexts.h"
 #include "i18n/Language.h"
 #include "i18n/TranslationTable.h"
 #include "link/FrameCodec.h"
@@ -161,6 +162,8 @@ class MainWindowTest : public QObject {
       const QString name = o->objectName();
       if (name.isEmpty() || name == "StatusBar" || name == "DemoBanner") continue;
       if (qobject_cast<RibbonGroup*>(o->parent())) continue;  // a group's caption label: the group names it
+      // The detached chart window retitles itself by its own timer (its test is in ChartWindowTest).
+      if (auto* w = qobject_cast<QWidget*>(o); w && w->window() != window_) continue;
       const QString text = window_->caption(name);
       if (!text.isEmpty()) out.insert(name, text);
     }
@@ -191,6 +194,8 @@ class MainWindowTest : public QObject {
       QSet<QString> cells;
       for (int row = 0; row < kTranslationRows; ++row)
         cells.insert(QString::fromUtf8(TranslationTable[row][language.column]));
+      for (int text = 0; text < static_cast<int>(AppText::Count); ++text)  // the program's own texts
+        cells.insert(QString::fromStdString(appText(language.column, static_cast<AppText>(text))));
       const QMap<QString, QString> shown = captions();
       for (auto it = shown.begin(); it != shown.end(); ++it)
         QVERIFY2(fixedNames.contains(it.key()) || cells.contains(it.value()),
