@@ -26,6 +26,7 @@ QLabel* label(QWidget* parent, const QString& text) {
 
 AxisBoxesBar::AxisBoxesBar(const AxisRules& rules, const std::array<QAbstractButton*, 4>& buttons, QWidget* parent)
     : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   for (int i = 0; i < 6; ++i) {
     auto* box = new QSpinBox(this);
     box->setObjectName(QString("Edit%1").arg(i + 1));

@@ -73,6 +73,7 @@ ChartPanel::ChartPanel(Core& core, QWidget* parent) : QFrame(parent), core_(core
   grid->addWidget(plot_, 0, 0);
   grid->addWidget(list_, 0, 1, 2, 1);
   grid->addWidget(boxes_, 1, 0);
+  grid->setRowStretch(0, 1);
   chartAxesChanged();
   chartLookChanged();
   captionsChanged();

@@ -77,6 +77,7 @@ TformChart::TformChart(Core& core, QWidget* parent) : QWidget(parent, Qt::Window
   bottom->addWidget(boxes_, 1);
   bottom->addWidget(buttons_[4]);
   grid->addLayout(bottom, 1, 0);
+  grid->setRowStretch(0, 1);
 
   Timer1 = core.loop.createTimer(1000, true, [this] { Timer1Timer(); });
   parameterListChanged();
