@@ -1,7 +1,7 @@
 #include "window/AxisBoxesBar.h"
 
 #include <QAbstractButton>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -40,28 +40,28 @@ AxisBoxesBar::AxisBoxesBar(const AxisRules& rules, const std::array<QAbstractBut
     buttons[i]->setParent(this);
     connect(buttons[i], &QAbstractButton::clicked, this, [this, move = moves[i]] { emit moveClicked(move); });
   }
-  // The left axis from its minimum to its maximum by its step, then the bottom axis likewise.
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(2);
-  row->addWidget(label(this, "Y"));
-  row->addWidget(boxes_[Box::LeftMin]);
-  row->addWidget(label(this, QString::fromUtf8("\u2026")));
-  row->addWidget(boxes_[Box::LeftMax]);
-  row->addWidget(label(this, QString::fromUtf8("\u0394")));
-  row->addWidget(boxes_[Box::LeftStep]);
-  row->addWidget(buttons[0]);
-  row->addWidget(buttons[1]);
-  row->addSpacing(12);
-  row->addWidget(label(this, "X"));
-  row->addWidget(boxes_[Box::BottomMin]);
-  row->addWidget(label(this, QString::fromUtf8("\u2026")));
-  row->addWidget(boxes_[Box::BottomMax]);
-  row->addWidget(label(this, QString::fromUtf8("\u0394")));
-  row->addWidget(boxes_[Box::BottomStep]);
-  row->addWidget(buttons[2]);
-  row->addWidget(buttons[3]);
-  row->addStretch(1);
+  // Two rows: the left axis from its minimum to its maximum by its step with the up and down buttons, then the
+  // bottom axis likewise with the left and right buttons.
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(2);
+  grid->setVerticalSpacing(2);
+  const struct {
+    const char* name;
+    int min, max, step;
+  } axes[2] = {{"Y", Box::LeftMin, Box::LeftMax, Box::LeftStep},
+               {"X", Box::BottomMin, Box::BottomMax, Box::BottomStep}};
+  for (int row = 0; row < 2; ++row) {
+    grid->addWidget(label(this, axes[row].name), row, 0);
+    grid->addWidget(boxes_[static_cast<size_t>(axes[row].min)], row, 1);
+    grid->addWidget(label(this, QString::fromUtf8("\u2026")), row, 2);
+    grid->addWidget(boxes_[static_cast<size_t>(axes[row].max)], row, 3);
+    grid->addWidget(label(this, QString::fromUtf8("\u0394")), row, 4);
+    grid->addWidget(boxes_[static_cast<size_t>(axes[row].step)], row, 5);
+    grid->addWidget(buttons[2 * row], row, 6);
+    grid->addWidget(buttons[2 * row + 1], row, 7);
+  }
+  grid->setColumnStretch(8, 1);
 }
 
 void AxisBoxesBar::showPositions(const std::array<int, 6>& positions) {

@@ -12,6 +12,9 @@ namespace varmex {
 namespace {
 
 constexpr int kLineWidth = 2;
+// A tail longer than this settles into the body: the bodies are drawn again about once every so many frames
+// at one point a pixel column, far less often when points are denser.
+constexpr size_t kLongestTail = 64;
 
 // The axis shows [min, max]; a range of no width still shows its value.
 QCPRange rangeOf(const AxisScale& a) {
@@ -24,14 +27,23 @@ QCPRange rangeOf(const AxisScale& a) {
 }
 
 void setTicks(QCPAxis* axis, double increment) {
-  auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
-  // A fixed step where one is set; its multiples when the labels would crowd.
-  ticker->setTickStep(increment > 0 ? increment : 1);
-  ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
-  if (increment > 0)
-    axis->setTicker(ticker);
-  else
+  if (!(increment > 0)) {
     axis->setTicker(QSharedPointer<QCPAxisTicker>::create());
+    return;
+  }
+  // A fixed step where one is set; its multiples when the labels would crowd.
+  auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
+  ticker->setTickStep(increment);
+  ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+  axis->setTicker(ticker);
+}
+
+// The curve's points: its parameter is the point's place, so it keeps their order.
+void fill(QCPCurve* curve, const std::vector<ChartPoint>& points, size_t from, size_t to) {
+  QVector<QCPCurveData> data;
+  data.reserve(static_cast<qsizetype>(to - from));
+  for (size_t i = from; i < to; ++i) data.append(QCPCurveData(static_cast<double>(i), points[i].x, points[i].y));
+  curve->data()->set(data, true);
 }
 
 }  // namespace
@@ -42,10 +54,13 @@ SeriesPlot::SeriesPlot(PointsOf points, QWidget* parent) : QWidget(parent), poin
   plot_->setAntialiasedElements(QCP::aePlottables);
   plot_->setPlottingHint(QCP::phFastPolylines, true);  // wide lines segment by segment: far faster
   plot_->setNoAntialiasingOnDrag(true);
-  plot_->axisRect()->setAutoMargins(QCP::msAll);
-  for (size_t k = 0; k < curves_.size(); ++k) {
-    curves_[k] = new QCPCurve(plot_->xAxis, plot_->yAxis);
-    curves_[k]->setPen(QPen(Qt::black, kLineWidth));
+  plot_->addLayer("tails", plot_->layer("main"), QCustomPlot::limAbove);
+  tails_ = plot_->layer("tails");
+  tails_->setMode(QCPLayer::lmBuffered);
+  for (Line& line : parts_) {
+    line.body = new QCPCurve(plot_->xAxis, plot_->yAxis);
+    line.tail = new QCPCurve(plot_->xAxis, plot_->yAxis);
+    line.tail->setLayer(tails_);
   }
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -54,7 +69,7 @@ SeriesPlot::SeriesPlot(PointsOf points, QWidget* parent) : QWidget(parent), poin
   connect(plot_->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] {
     if (!dragging_) return;
     setWindowFromAxis();
-    for (int k = 0; k < 10; ++k) rebuild(k);
+    rebuildAll();
   });
   connect(plot_, &QCustomPlot::mousePress, this, [this] {
     dragging_ = plot_->interactions().testFlag(QCP::iRangeDrag);
@@ -72,7 +87,7 @@ SeriesPlot::SeriesPlot(PointsOf points, QWidget* parent) : QWidget(parent), poin
     // The plot zooms after this signal: report once it has.
     QTimer::singleShot(0, this, [this] {
       setWindowFromAxis();
-      for (int k = 0; k < 10; ++k) rebuild(k);
+      rebuildAll();
       reportDrag();
     });
   });
@@ -97,17 +112,18 @@ void SeriesPlot::setAxes(const AxisScale& left, const AxisScale& bottom) {
   setTicks(plot_->xAxis, bottom.increment);
   if (plot_->xAxis->range() != oldX) {
     setWindowFromAxis();
-    for (int k = 0; k < 10; ++k) rebuild(k);
+    rebuildAll();
   }
-  scheduleReplot();
+  scheduleReplot(true);
 }
 
 void SeriesPlot::setLineLook(int line, SeriesColor color, bool shown) {
   const Rgb c = rgbOf(color);
-  QCPCurve* curve = curves_[static_cast<size_t>(line)];
-  curve->setPen(QPen(QColor(c.r, c.g, c.b), kLineWidth));
-  curve->setVisible(shown);
-  scheduleReplot();
+  for (QCPCurve* curve : {parts_[static_cast<size_t>(line)].body, parts_[static_cast<size_t>(line)].tail}) {
+    curve->setPen(QPen(QColor(c.r, c.g, c.b), kLineWidth));
+    curve->setVisible(shown);
+  }
+  scheduleReplot(true);
 }
 
 void SeriesPlot::setWindowFromAxis() {
@@ -116,21 +132,44 @@ void SeriesPlot::setWindowFromAxis() {
   for (DecimatedLine& d : lines_) d.setWindow(x.lower, x.upper, columns);
 }
 
-void SeriesPlot::show(int line, size_t from) {
+void SeriesPlot::setBody(int line) {
+  Line& l = parts_[static_cast<size_t>(line)];
   const auto& points = lines_[static_cast<size_t>(line)].points();
-  auto data = curves_[static_cast<size_t>(line)]->data();
-  data->removeAfter(static_cast<double>(from) - 0.5);  // the curve's parameter is the point's place
-  QVector<QCPCurveData> tail;
-  tail.reserve(static_cast<qsizetype>(points.size() - std::min(from, points.size())));
-  for (size_t i = from; i < points.size(); ++i)
-    tail.append(QCPCurveData(static_cast<double>(i), points[i].x, points[i].y));
-  data->add(tail, true);
+  fill(l.body, points, 0, std::min(l.split + 1, points.size()));  // it ends where the tail begins
+}
+
+void SeriesPlot::setTail(int line) {
+  Line& l = parts_[static_cast<size_t>(line)];
+  const auto& points = lines_[static_cast<size_t>(line)].points();
+  fill(l.tail, points, std::min(l.split, points.size()), points.size());
+}
+
+void SeriesPlot::pointsChanged(int line, size_t from) {
+  Line& l = parts_[static_cast<size_t>(line)];
+  const size_t count = lines_[static_cast<size_t>(line)].points().size();
+  // The points before `from` are settled: an append never changes them again. A long tail settles there.
+  if (from < l.split || count - l.split > kLongestTail) {
+    l.split = std::min(from, count);
+    setBody(line);
+    setTail(line);
+    scheduleReplot(true);
+    return;
+  }
+  setTail(line);
+  scheduleReplot(false);
 }
 
 void SeriesPlot::rebuild(int line) {
-  lines_[static_cast<size_t>(line)].rebuild(points_(line));
-  curves_[static_cast<size_t>(line)]->data()->clear();
-  show(line, 0);
+  DecimatedLine& d = lines_[static_cast<size_t>(line)];
+  d.rebuild(points_(line));
+  parts_[static_cast<size_t>(line)].split = d.points().size();
+  setBody(line);
+  setTail(line);
+}
+
+void SeriesPlot::rebuildAll() {
+  for (int k = 0; k < 10; ++k) rebuild(k);
+  scheduleReplot(true);
 }
 
 void SeriesPlot::pointAdded(int line) {
@@ -141,11 +180,11 @@ void SeriesPlot::pointAdded(int line) {
   DecimatedLine& d = lines_[static_cast<size_t>(line)];
   const auto points = points_(line);
   if (d.sourceCount() + 1 == points.size()) {
-    show(line, d.append(points.back()));
+    pointsChanged(line, d.append(points.back()));
   } else {
     rebuild(line);  // it missed points (or lost some): take them all again
+    scheduleReplot(true);
   }
-  scheduleReplot();
 }
 
 void SeriesPlot::lineReplaced(int line) {
@@ -154,16 +193,33 @@ void SeriesPlot::lineReplaced(int line) {
     return;
   }
   rebuild(line);
-  scheduleReplot();
+  scheduleReplot(true);
 }
 
 void SeriesPlot::allReplaced() {
   for (int k = 0; k < 10; ++k) lineReplaced(k);
 }
 
-void SeriesPlot::scheduleReplot() { plot_->replot(QCustomPlot::rpQueuedReplot); }
+void SeriesPlot::scheduleReplot(bool whole) {
+  (whole ? wholeDue_ : tailsDue_) = true;
+  if (replotQueued_) return;
+  replotQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (replotQueued_) replotNow();
+  });
+}
 
-void SeriesPlot::replotNow() { plot_->replot(QCustomPlot::rpImmediateRefresh); }
+void SeriesPlot::replotNow() {
+  replotQueued_ = false;
+  if (wholeDue_) {
+    plot_->replot(QCustomPlot::rpImmediateRefresh);
+  } else if (tailsDue_) {
+    // Only the tails' layer is drawn again; the kept picture of the rest is laid under it.
+    tails_->replot();
+    plot_->repaint();
+  }
+  wholeDue_ = tailsDue_ = false;
+}
 
 void SeriesPlot::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -171,8 +227,7 @@ void SeriesPlot::resizeEvent(QResizeEvent* event) {
   QTimer::singleShot(0, this, [this] {
     plot_->replot(QCustomPlot::rpImmediateRefresh);
     setWindowFromAxis();
-    for (int k = 0; k < 10; ++k) rebuild(k);
-    scheduleReplot();
+    rebuildAll();
   });
 }
 
@@ -181,8 +236,7 @@ void SeriesPlot::showEvent(QShowEvent* event) {
   if (!stale_) return;
   stale_ = false;
   setWindowFromAxis();
-  for (int k = 0; k < 10; ++k) rebuild(k);
-  scheduleReplot();
+  rebuildAll();
 }
 
 }  // namespace varmex

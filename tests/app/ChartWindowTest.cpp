@@ -1,4 +1,6 @@
 // The charts and the live table in the window: what a click, a double-click and a language switch do on screen.
+#include <qcustomplot.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -217,6 +219,40 @@ class ChartWindowTest : public QObject {
     QCOMPARE(chartWindow->button(1)->text(), QString::fromStdString(translate(state(), 50)));
     QCOMPARE(chartWindow->button(5)->text(), QString::fromStdString(translate(state(), 54)));
     QVERIFY(chartWindow->button(1)->text() != QString("Up"));
+  }
+
+  // A running line is drawn as a settled body and a short tail; together they are the decimated line, however
+  // the points came, and a line the plot missed points of is taken again whole.
+  void aRunningLineIsItsBodyAndTailTogether() {
+    openWindow();
+    State& s = state();
+    s.chart.SeriesColumns[2] = 1;
+    SeriesPlot* plot = window_->chartPanel()->plot();
+    const auto drawn = [plot](int line) {
+      std::vector<std::pair<double, double>> out;
+      for (int part : {0, 1}) {
+        auto* curve = qobject_cast<QCPCurve*>(plot->plot()->plottable(2 * line + part));
+        for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
+          if (part == 0 || out.empty() || it != curve->data()->constBegin()) out.emplace_back(it->key, it->value);
+      }
+      return out;
+    };
+    const auto expected = [plot](int line) {
+      std::vector<std::pair<double, double>> out;
+      for (const ChartPoint& p : plot->decimated(line).points()) out.emplace_back(p.x, p.y);
+      return out;
+    };
+    for (int i = 0; i < 1500; ++i) {
+      PlotColumnValue(core(), 1, i * 0.4, (i * 37 % 101) * 0.5);
+      if (i % 97 == 0) QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    QCOMPARE(plot->decimated(2).sourceCount(), size_t(1500));
+    QCOMPARE(drawn(2), expected(2));
+    s.chart.ChartSeries[2].push_back({600, 1});  // behind the plot's back
+    PlotColumnValue(core(), 1, 601, 2);
+    QCOMPARE(plot->decimated(2).sourceCount(), size_t(1502));
+    QCOMPARE(drawn(2), expected(2));
   }
 
   void theSettingsAreWrittenAtExitAndReadAtTheNextStart() {
