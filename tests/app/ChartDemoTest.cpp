@@ -98,7 +98,9 @@ class ChartDemoTest : public QObject {
       QCOMPARE(state().chart.StringGrid3.cell(1, k), state().grids.StringGrid1.cell(columns[k], 0));
       QVERIFY(!state().chart.StringGrid3.cell(0, k).empty());
     }
-    QVERIFY(state().chart.StringGrid3.cell(0, 2).ends_with(" " + translate(state(), 31)));
+    std::string volts = " ";
+    volts += translate(state(), 31);
+    QVERIFY(state().chart.StringGrid3.cell(0, 2).ends_with(volts));
     QVERIFY(state().chart.ChartSeries[0].back().y > 100);  // the flame is burning
     // The chart window shows the same lines, point for point.
     TformChart* detached = rig_->window.formChart();

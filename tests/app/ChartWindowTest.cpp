@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <functional>
 
 #include "app/WindowRig.h"
@@ -219,6 +221,32 @@ class ChartWindowTest : public QObject {
     QCOMPARE(chartWindow->button(1)->text(), QString::fromStdString(translate(state(), 50)));
     QCOMPARE(chartWindow->button(5)->text(), QString::fromStdString(translate(state(), 54)));
     QVERIFY(chartWindow->button(1)->text() != QString("Up"));
+  }
+
+  void draggingTheChartWindowsPlotSnapsItsRangesOutwardToWholeNumbers() {
+    openWindow();
+    TformChart* chartWindow = window_->formChart();
+    window_->findChild<QAction*>("view_btnChartWindow")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(chartWindow));
+    QCustomPlot* plot = chartWindow->plot()->plot();
+    plot->replot();
+    const QRect area = plot->axisRect()->rect();
+    const QPoint from = area.center(), to = from + QPoint(-37, 23);  // the ranges move right and up
+    const auto send = [plot](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+      QMouseEvent event(type, at, plot->mapToGlobal(at), button, held, Qt::NoModifier);
+      QApplication::sendEvent(plot, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    const ChartAxes& axes = state().formChart.axes;
+    QVERIFY2(axes.bottom.min != 0, "the drag moved the bottom axis");
+    for (double bound : {axes.left.min, axes.left.max, axes.bottom.min, axes.bottom.max})
+      QCOMPARE(bound, std::round(bound));
+    QCOMPARE(axes.UpDown[2], static_cast<int>(axes.left.min));
+    QCOMPARE(axes.UpDown[5], static_cast<int>(axes.bottom.max));
+    QCOMPARE(chartWindow->boxes()->box(3)->value(), static_cast<int>(axes.bottom.min));
+    QCOMPARE(plot->xAxis->range().lower, axes.bottom.min);
   }
 
   // A running line is drawn as a settled body and a short tail; together they are the decimated line, however
