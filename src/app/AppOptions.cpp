@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "sim/Personality.h"
+
 namespace varmex {
 
 namespace {
@@ -49,12 +51,12 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std
       help = true;
       return false;
     }
-    if (name == "--demo") {
+    if (name == "--demo" || name == "--search") {
       if (inlineValue) {
-        message = "--demo takes no value";
+        message = std::string(name) + " takes no value";
         return false;
       }
-      options.demo = true;
+      (name == "--demo" ? options.demo : options.search) = true;
       continue;
     }
     std::string* target = textOption(name, options);
@@ -94,6 +96,14 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std
     message = "--personality needs --demo";
     return false;
   }
+  if (!options.personality.empty() && !sim::findPersonality(options.personality)) {
+    message = "--personality must be one of " + sim::personalityNames() + ", not " + options.personality;
+    return false;
+  }
+  if (options.search && !options.profile.empty()) {
+    message = "--search cannot be used with --profile (the search chooses the profile)";
+    return false;
+  }
   if (!options.port.empty() && options.demo) {
     message = "--port cannot be used with --demo (the demo heater has its own port)";
     return false;
@@ -109,6 +119,8 @@ std::string appUsage() {
          "Options:\n"
          "  --port NAME          open this serial port at start (e.g. /dev/ttyUSB0, COM3, /dev/pts/3)\n"
          "  --profile NAME       choose this heater profile at start (after --port has opened the port)\n"
+         "  --search             search for the connected heater at start and load its profile\n"
+         "                       (after --port has opened the port; with --demo, the simulated one)\n"
          "  --profiles-dir DIR   read profiles from DIR (default: Profiles beside the executable)\n"
          "  --lang LANG          interface language: en, ru, de or ja (default: from the system locale)\n"
          "  --demo               connect to a simulated heater inside the program\n"

@@ -10,6 +10,7 @@ struct AppOptions {
   std::string profilesDir;  // --profiles-dir DIR; empty: "Profiles" beside the executable
   int language = -1;        // --lang en|ru|de|ja as a table column (0, 1, 2, 6); -1: from the locale
   std::string profile;      // --profile NAME: choose it at start, after --port has opened the port
+  bool search = false;      // --search: search for the connected product at start instead (not with --profile)
   bool demo = false;        // --demo: a simulated heater on a pseudo-terminal inside the process
   std::string personality;  // --personality NAME, with --demo
   std::string screenshot;   // --screenshot FILE: save a picture of the window after a moment, then quit

@@ -77,8 +77,10 @@ void Runtime::start() {
     port_->setPortName(options_.port);
     runHandler(core, [&] { connect_btnOpenCloseClick(core); });
   }
+  // A close during the profile's version probe ends the start-up there.
   if (!options_.profile.empty()) selectProfile(options_.profile);
-  if (options_.demo) startDemo();
+  if (options_.demo && !core.loop.quitting()) startDemo();
+  if (options_.search && !core.loop.quitting()) selectProfile(translate(s, Row::AutoSearch));
 }
 
 void Runtime::selectProfile(const std::string& name) {
@@ -95,7 +97,8 @@ void Runtime::startDemo() {
     if (!port_->Connected()) connect_btnOpenCloseClick(core);
     core.state.shell.demoHeater = demo_->personality();
     core.view.demoBannerChanged();
-    selectProfile(demo_->profileName());
+    // With --search the search finds the simulated unit instead.
+    if (!options_.search) selectProfile(demo_->profileName());
   } catch (const std::exception& e) {
     trayNotice(core, NoticeKind::Error, translate(core.state, Row::Error), e.what(), true);
   }

@@ -30,7 +30,7 @@ class Runtime {
   const AppOptions& options() const { return options_; }
 
   // Start-up, once the window is up: port list, locale, language, profile list, then what the options ask for
-  // (port, profile, demo).
+  // (port, profile, demo). Ends early when the program is closed meanwhile (core().loop.quitting()).
   void start();
 
  private:

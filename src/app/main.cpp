@@ -104,6 +104,12 @@ int main(int argc, char** argv) {
     }
     Application::showError(error.what());
   }
+  // Closed while starting (a close during the profile's version probe): the window is gone, and the event loop
+  // would only wait for a window that will never come back.
+  if (runtime->core().loop.quitting()) {
+    window.reset();
+    return 0;
+  }
   if (!options.screenshot.empty()) scheduleScreenshot(*window, options);
   const int code = app.exec();
   window.reset();  // the window goes before the program it presents

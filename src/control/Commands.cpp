@@ -6,6 +6,7 @@
 #include "i18n/Language.h"
 #include "i18n/Rows.h"
 #include "profiles/ProfileLoader.h"
+#include "search/ProductSearch.h"
 
 namespace varmex {
 
@@ -35,14 +36,13 @@ void switchLanguage(Core& core, int index) {
   if (!name.empty()) loadProfile(core, profilePath(core, name), name);
 }
 
-void startProductSearch(Core& core) {
-  trayNotice(core, NoticeKind::Information, translate(core.state, Row::Information),
-             translate(core.state, Row::AutoSearchSelected), true);
-}
-
 void comboboxProfilesSelect(Core& core, const std::string& text) {
   SelectionState& s = core.state.selection;
-  if (s.loadInProgress) return;
+  if (s.loadInProgress) {
+    // The choice is ignored: the box goes back to the profile that is loading.
+    core.view.profileListChanged();
+    return;
+  }
   s.comboboxText = text;
   if (text == translate(core.state, Row::AutoSearch)) {
     startProductSearch(core);

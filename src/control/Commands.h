@@ -12,8 +12,6 @@ void FormCreate(Core& core, bool russianLocale);
 void switchLanguage(Core& core, int index);
 // The user picked `text` in the profile list. Ignored while a load runs.
 void comboboxProfilesSelect(Core& core, const std::string& text);
-// The auto-search entry was chosen.
-void startProductSearch(Core& core);
 // Clear: empties the information panel, the live table, the memory grid and the chart.
 void btnClearClick(Core& core);
 

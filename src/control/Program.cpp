@@ -1,9 +1,11 @@
 #include "control/Program.h"
 
+#include "control/ReportTick.h"
 #include "control/Ticks.h"
 #include "core/Log.h"
 #include "interp/Interpreter.h"
 #include "profiles/Buttons.h"
+#include "settings/SettingsWrite.h"
 
 namespace varmex {
 
@@ -13,11 +15,11 @@ Program::Program(Port& port, EventLoop& loop, View& view, std::string profilesDi
   t.Timer1 = loop.createTimer(500, true, [this] { Timer1Timer(core); });
   t.Timer2 = loop.createTimer(500, false, [this] { Timer2Timer(core); });
   t.Timer3 = loop.createTimer(8000, true, [this] { Timer3Timer(core); });
-  t.Timer4 = loop.createTimer(1000, true, [] {});
-  t.Timer5 = loop.createTimer(100, true, [this] { Timer5Timer(core); });
+  t.Timer4 = loop.createTimer(1000, true, [this] { Timer4Timer(core); });
+  t.Timer5 = loop.createTimer(100, true, [this] { Timer5Timer(core, MathParser); });
   t.Timer7 = loop.createTimer(1000, false, [this] { Timer7Timer(core); });
   t.Timer8 = loop.createTimer(2000, true, [this] { Timer8Timer(core); });
-  t.TimerReport = loop.createTimer(100, true, [] {});
+  t.TimerReport = loop.createTimer(100, true, [this] { TimerReportTimer(core, MathParser); });
   port.setReceiveHandler([this](int count) { ComPort1RxChar(core, count, handOver_); });
   port.setErrorHandler([this](const std::string& reason) { portFailed(core, reason); });
 }

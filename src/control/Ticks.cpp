@@ -1,12 +1,16 @@
 #include "control/Ticks.h"
 
 #include "link/LinkControl.h"
+#include "search/ProductSearch.h"
+#include "settings/SettingsWrite.h"
 
 namespace varmex {
 
-void Timer5Timer(Core& core) {
+void Timer5Timer(Core& core, TMathParser& parser) {
   core.timers.Timer5->start();
   updatePortButton(core);
+  watchSettingsAnswer(core, parser);
+  productSearchStep(core);
 }
 
 void Timer7Timer(Core& core) {

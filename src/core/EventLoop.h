@@ -32,14 +32,23 @@ class EventLoop {
   // Lets pending events, queued work and due timers run, then returns.
   virtual void processEvents() = 0;
   // Waits `ms` milliseconds while processing events, so received frames and timers are handled meanwhile.
-  // Returns at once while the program is ending.
+  // Returns at once while the program is ending, and as soon as the end is requested during the wait.
   virtual void wait(int ms) = 0;
   // Milliseconds since an arbitrary start.
   virtual int64_t nowMs() const = 0;
 
-  // The program is ending: waits return at once, and every loop that waits stops and unwinds.
-  void requestQuit() { quitting_ = true; }
+  // The program is ending: running waits end now, later ones return at once, and every loop that waits stops
+  // and unwinds.
+  void requestQuit() {
+    if (quitting_) return;
+    quitting_ = true;
+    endRunningWaits();
+  }
   bool quitting() const { return quitting_; }
+
+ protected:
+  // Ends the waits that are running when the program's end is requested.
+  virtual void endRunningWaits() {}
 
  private:
   bool quitting_ = false;

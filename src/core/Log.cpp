@@ -3,7 +3,10 @@
 namespace varmex {
 
 void addInfo(Core& core, const std::string& mess) {
-  const std::string line = mess.empty() ? std::string() : core.view.timeText() + "  " + mess;
+  addPlainInfoLine(core, mess.empty() ? std::string() : core.view.timeText() + "  " + mess);
+}
+
+void addPlainInfoLine(Core& core, const std::string& line) {
   core.state.shell.Memo2.push_back(line);
   core.view.infoLineAppended(line);
 }

@@ -7,6 +7,8 @@ namespace varmex {
 
 // A time-stamped line in the information panel; an empty text appends an empty line without a time.
 void addInfo(Core& core, const std::string& mess);
+// A line in the information panel without a time stamp.
+void addPlainInfoLine(Core& core, const std::string& line);
 // Appends to the last line of the information panel (its only line when it is empty).
 void appendToLastInfoLine(Core& core, const std::string& text);
 // Replaces the last line of the information panel (its only line when it is empty).

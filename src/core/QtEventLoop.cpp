@@ -46,8 +46,18 @@ void QtEventLoop::wait(int ms) {
   // Sleep in the event loop: frames and timers are handled while the caller waits.
   QEventLoop loop;
   QTimer::singleShot(ms < 0 ? 0 : ms, &loop, &QEventLoop::quit);
+  runningWaits_.push_back(&loop);
+  struct Running {
+    std::vector<QEventLoop*>& waits;
+    ~Running() { waits.pop_back(); }
+  } running{runningWaits_};
   loop.exec(QEventLoop::AllEvents);
-  processEvents();
+  if (!quitting()) processEvents();
+}
+
+void QtEventLoop::endRunningWaits() {
+  // Each wait returns once the ones started inside it have returned.
+  for (QEventLoop* wait : runningWaits_) wait->quit();
 }
 
 }  // namespace varmex

@@ -1,8 +1,11 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QObject>
+#include <vector>
 
 #include "core/EventLoop.h"
+
+class QEventLoop;
 
 namespace varmex {
 
@@ -16,8 +19,12 @@ class QtEventLoop : public EventLoop {
   void wait(int ms) override;
   int64_t nowMs() const override { return clock_.elapsed(); }
 
+ protected:
+  void endRunningWaits() override;
+
  private:
   QElapsedTimer clock_;
+  std::vector<QEventLoop*> runningWaits_;  // innermost last
   QObject context_;  // queued work dies with the loop instead of running against a destroyed owner
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -202,9 +203,56 @@ struct FormChartState {
   int rememberedLangIndex = -1;  // the language its captions are in
 };
 
-// The settings page.
+// One box of the settings page with its label: a number box with its up-down, a choice box, or the work time.
+struct SettingsBox {
+  enum class Kind { WorkTime, Number, Choice };
+  Kind kind = Kind::Number;
+  int tag = 0;                       // the setting's index; 255 for the work time
+  std::string label{};               // translated, shown bold
+  int labelTop = 0, top = 0;         // pixels inside ScrollBox1
+  int minimum = 0, maximum = 0;      // the up-down's range
+  int position = 0;                  // the up-down's position, where a step starts when the text is no number
+  std::vector<std::string> items{};  // a choice box's items, translated
+  std::string text{};                // a number box's text
+  int index = -1;                    // a choice box's selected item; -1 for none
+  std::string answeredText{};        // what the unit's last answer put in the box, to mark what Apply changes
+  int answeredIndex = -1;
+  bool enabled = true;    // false when the unit's answer holds no byte for the setting
+  std::string problem{};  // why the box shows no value (its formula failed); empty otherwise
+};
+
+// The settings page (ScrollBox1), built from each settings answer, and the write retries.
 struct SettingsPageState {
-  std::vector<std::string> settingsEdits;  // the page's edit boxes, first = work time
+  std::vector<SettingsBox> boxes;  // in page order; the work time first on pages that have it
+  bool built = false;              // a settings answer has built the page
+  int applyTop = 0;                // the Apply button
+  int command = -1;                // the settings command the page was built for
+  int SetupWriteTries = 0;         // sends left; 0 when idle
+
+  // The index of the page's first edit box (the work time on pages that carry it); -1 when it has none.
+  int firstEdit() const {
+    for (size_t i = 0; i < boxes.size(); ++i)
+      if (boxes[i].kind != SettingsBox::Kind::Choice) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+// The product search: which rate is being tried and how far it has got.
+struct ProductSearchState {
+  bool SearchActive = false;
+  int SearchState = 0;  // 0: 2400 baud, 1: 9600 baud, 2: version known, 3: rates from 2100, 4: from 9300, -1: failed
+  int SearchTries = 0;  // version requests sent at the current rate
+  int SearchConfirmations = 0;   // further answers counted at a custom rate
+  int SearchCustomRate = 0;      // the custom rate under test; 0 outside states 3 and 4
+  std::string unmatchedVersion;  // a version no rule maps to a profile, while the search waits in state 2
+};
+
+struct ReportDocument;
+
+// Reports: one is built at a time; the last one built stays for whoever asks.
+struct ReportsState {
+  bool building = false;  // a report is reading the black box; a further request waits until it is done
+  std::shared_ptr<const ReportDocument> last;
 };
 
 // The application's shared state, in named parts. One instance, owned by the Core, passed by reference.
@@ -218,6 +266,8 @@ struct State {
   GridsState grids;
   ChartState chart;
   SettingsPageState settings;
+  ProductSearchState search;
+  ReportsState reports;
   FormChartState formChart;
 };
 

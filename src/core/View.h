@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+
+#include "core/ReportPages.h"
 
 namespace varmex {
 
@@ -51,6 +54,16 @@ class View {
   virtual void chartSeriesReplaced(int /*series*/) {}  // one line's points cleared, or replotted from the table
   virtual void chartAxesChanged() {}                   // a chart's axis boxes or axes (main or detached)
   virtual void chartLookChanged() {}                   // line colours, shown lines, the list's names, the X-axis column
+
+  // Settings page (state.settings): built anew from an answer, or one box's text or choice set by the program.
+  virtual void settingsPageRebuilt() {}
+  virtual void settingsBoxChanged(int /*box*/) {}
+  // Product search (state.search): started, moved on or ended.
+  virtual void searchChanged() {}
+  // The date and time a report is dated with (the user's short date format).
+  virtual ReportDate reportDate() { return {}; }
+  // A report has been built: show it in a window of its own.
+  virtual void reportReady(const std::shared_ptr<const ReportDocument>& /*report*/) {}
 };
 
 }  // namespace varmex

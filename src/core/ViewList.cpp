@@ -38,6 +38,14 @@ void ViewList::chartCleared() { each([](View& v) { v.chartCleared(); }); }
 void ViewList::chartSeriesReplaced(int series) { each([&](View& v) { v.chartSeriesReplaced(series); }); }
 void ViewList::chartAxesChanged() { each([](View& v) { v.chartAxesChanged(); }); }
 void ViewList::chartLookChanged() { each([](View& v) { v.chartLookChanged(); }); }
+void ViewList::settingsPageRebuilt() { each([](View& v) { v.settingsPageRebuilt(); }); }
+void ViewList::settingsBoxChanged(int box) { each([&](View& v) { v.settingsBoxChanged(box); }); }
+void ViewList::searchChanged() { each([](View& v) { v.searchChanged(); }); }
+void ViewList::reportReady(const std::shared_ptr<const ReportDocument>& report) {
+  each([&](View& v) { v.reportReady(report); });
+}
 // clang-format on
+
+ReportDate ViewList::reportDate() { return views_.empty() ? View::reportDate() : views_.front()->reportDate(); }
 
 }  // namespace varmex

@@ -40,6 +40,11 @@ class ViewList : public View {
   void chartSeriesReplaced(int series) override;
   void chartAxesChanged() override;
   void chartLookChanged() override;
+  void settingsPageRebuilt() override;
+  void settingsBoxChanged(int box) override;
+  void searchChanged() override;
+  ReportDate reportDate() override;
+  void reportReady(const std::shared_ptr<const ReportDocument>& report) override;
 
  private:
   template <typename Call>

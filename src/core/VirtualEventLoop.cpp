@@ -75,10 +75,11 @@ int64_t VirtualEventLoop::nextDue() const {
   return due;
 }
 
-void VirtualEventLoop::fireDue(int64_t t) {
+void VirtualEventLoop::fireDue(int64_t t, bool untilQuit) {
   // Collect everything due at t in creation order, then fire one at a time (a handler may change others).
   for (;;) {
     processEvents();
+    if (untilQuit && quitting()) return;
     VTimer* timer = nullptr;
     for (auto* candidate : timers_)
       if (candidate->enabled_ && candidate->due_ <= t && (!timer || candidate->order_ < timer->order_))
@@ -100,16 +101,23 @@ void VirtualEventLoop::fireDue(int64_t t) {
   }
 }
 
-void VirtualEventLoop::advance(int64_t ms) {
+void VirtualEventLoop::advance(int64_t ms) { run(ms, false); }
+
+void VirtualEventLoop::wait(int ms) {
+  if (!quitting()) run(ms, true);
+}
+
+void VirtualEventLoop::run(int64_t ms, bool untilQuit) {
   const int64_t end = now_ + std::max<int64_t>(0, ms);
   processEvents();
   for (;;) {
+    if (untilQuit && quitting()) return;  // the clock stays where the end was requested
     int64_t due = nextDue();
     if (due > end) break;
     now_ = std::max(now_, due);
-    fireDue(now_);
+    fireDue(now_, untilQuit);
   }
-  now_ = end;
+  now_ = std::max(now_, end);  // a wait inside a handler may have moved the clock past the end
   processEvents();
 }
 

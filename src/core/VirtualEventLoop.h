@@ -16,9 +16,8 @@ class VirtualEventLoop : public EventLoop {
   std::unique_ptr<Timer> createTimer(int intervalMs, bool enabled, std::function<void()> handler) override;
   void post(std::function<void()> work) override;
   void processEvents() override;
-  void wait(int ms) override {
-    if (!quitting()) advance(ms);
-  }
+  // Moves the clock like advance, and stops at the moment the program's end is requested.
+  void wait(int ms) override;
   int64_t nowMs() const override { return now_; }
 
   // Moves the clock forward by `ms`, firing every timer that falls due on the way (and running queued work
@@ -37,7 +36,8 @@ class VirtualEventLoop : public EventLoop {
   };
   friend class VTimer;
   int64_t nextDue() const;
-  void fireDue(int64_t t);
+  void fireDue(int64_t t, bool untilQuit);
+  void run(int64_t ms, bool untilQuit);
 
   int64_t now_ = 0;
   uint64_t order_ = 0;

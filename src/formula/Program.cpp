@@ -361,7 +361,10 @@ void TMathParser::doDelay() {
   int64_t ms = 0;
   if (!evalCondition(readUntil(U';', U';'), ms)) return;
   if (!atEnd()) ++prgPos_;
-  if (runPrgOption_ == 1 && ms > 0 && eventLoop_) eventLoop_->wait(ms > INT_MAX ? INT_MAX : static_cast<int>(ms));
+  if (runPrgOption_ != 1 || !eventLoop_) return;
+  if (ms > 0) eventLoop_->wait(ms > INT_MAX ? INT_MAX : static_cast<int>(ms));
+  // A program that waits stops, as HALT stops it, once the application is ending.
+  if (eventLoop_->quitting()) prgHalt_ = true;
 }
 
 void TMathParser::doPrint() {

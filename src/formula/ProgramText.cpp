@@ -43,8 +43,9 @@ void TMathParser::skipBlanks() {
       const size_t close = prgSource_.find(U"*/", prgPos_ + 1);
       prgPos_ = close == std::u32string::npos ? size : close + 2;
     } else if (c == U'/' && next == U'/') {
-      const size_t close = prgSource_.find(U"\r\n", prgPos_ + 2);
-      prgPos_ = close == std::u32string::npos ? size : close + 2;
+      // A line comment ends with its line: at CR LF, or at a lone LF in a file with Linux line ends.
+      const size_t close = prgSource_.find(U'\n', prgPos_ + 2);
+      prgPos_ = close == std::u32string::npos ? size : close + 1;
     } else {
       return;
     }

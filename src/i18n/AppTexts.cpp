@@ -23,6 +23,43 @@ constexpr Row kRows[] = {
      "Das Speichern von Aufzeichnungen ist noch nicht verfügbar.", "記録の保存はまだできません。"},
     {AppText::LoadNotAvailable, "Loading recordings is not available yet.", "Загрузка записей пока недоступна.",
      "Das Laden von Aufzeichnungen ist noch nicht verfügbar.", "記録の読み込みはまだできません。"},
+    {AppText::SearchProgress, "Searching: %1 baud, request %2 of %3", "Поиск: %1 бод, запрос %2 из %3",
+     "Suche: %1 Baud, Anfrage %2 von %3", "検索中: %1 ボー、要求 %2/%3"},
+    {AppText::StopSearch, "Stop search", "Остановить поиск", "Suche beenden", "検索を停止"},
+    {AppText::SearchStopped, "Product search stopped", "Поиск изделия остановлен", "Produktsuche beendet",
+     "製品の検索を停止しました"},
+    {AppText::SearchNoProfile, "Version %1: no profile matches it (Esc stops the search)",
+     "Версия %1: подходящего профиля нет (Esc останавливает поиск)",
+     "Version %1: kein passendes Profil (Esc beendet die Suche)",
+     "バージョン %1: 該当するプロファイルがありません (Esc で検索を停止)"},
+    {AppText::SettingUnitValue, "In the unit: %1", "В блоке: %1", "Im Gerät: %1", "装置の値: %1"},
+    {AppText::SettingRangeHint, "Enter a whole number from %1 to %2", "Введите целое число от %1 до %2",
+     "Geben Sie eine ganze Zahl von %1 bis %2 ein", "%1 から %2 までの整数を入力してください"},
+    {AppText::SettingNotSent, "%1 must be a whole number from %2 to %3. Nothing was sent.",
+     "%1: нужно целое число от %2 до %3. Ничего не отправлено.",
+     "%1 muss eine ganze Zahl von %2 bis %3 sein. Es wurde nichts gesendet.",
+     "%1 は %2 から %3 までの整数で入力してください。何も送信されていません。"},
+    {AppText::SettingNoValue, "No value: the formula %1 failed (%2)", "Нет значения: формула %1 не вычислена (%2)",
+     "Kein Wert: Die Formel %1 ist fehlgeschlagen (%2)", "値がありません: 式 %1 を計算できません (%2)"},
+    {AppText::SettingNoByte, "The unit's answer holds no byte for this setting",
+     "В ответе блока нет байта для этой настройки", "Die Antwort des Geräts enthält kein Byte für diese Einstellung",
+     "装置の応答にこの設定のバイトがありません"},
+    {AppText::FaultRecordNoAnswer,
+     "The unit did not answer the request for fault record %1; the report shows the records read before it.",
+     "Блок не ответил на запрос записи неисправности %1; отчёт показывает записи, прочитанные до неё.",
+     "Das Steuergerät hat die Anfrage nach Störungseintrag %1 nicht beantwortet; der Bericht zeigt die zuvor "
+     "gelesenen Einträge.",
+     "ユニットが故障記録%1の要求に応答しませんでした。レポートにはそれまでに読み込んだ記録が表示されます。"},
+    {AppText::EntryNoAnswer,
+     "The unit did not answer the read of black-box address %1; the fault log ends there.",
+     "Блок не ответил на чтение адреса %1 черного ящика; журнал неисправностей заканчивается на нём.",
+     "Das Steuergerät hat das Lesen der Blackbox-Adresse %1 nicht beantwortet; das Störungsprotokoll endet dort.",
+     "ユニットがブラックボックスのアドレス%1の読み込みに応答しませんでした。故障ログはそこで終わります。"},
+    {AppText::ReportPrint, "Print", "Печать", "Drucken", "印刷"},
+    {AppText::ReportSaveJpeg, "Save as JPEG", "Сохранить как JPEG", "Als JPEG speichern", "JPEGで保存"},
+    {AppText::ReportSavePdf, "Save as PDF", "Сохранить как PDF", "Als PDF speichern", "PDFで保存"},
+    {AppText::ReportNotPrinted, "The report could not be printed on %1.", "Не удалось напечатать отчёт на %1.",
+     "Der Bericht konnte nicht auf %1 gedruckt werden.", "%1でレポートを印刷できませんでした。"},
     {AppText::ChartWindow, "Chart window", "Окно графика", "Diagrammfenster", "グラフウィンドウ"},
     {AppText::ChartSettingsNotNumber,
      "%1, line %2: \"%3\" is not a whole number; the chart starts with its default settings.",
@@ -97,15 +134,14 @@ std::string appText(int language, AppText text) {
   }
 }
 
-std::string appText(int language, AppText text, std::initializer_list<std::string> args) {
-  // One pass, so a value holding "%2" stays as it is.
+std::string appText(int language, AppText text, std::initializer_list<std::string> values) {
   const std::string pattern = appText(language, text);
   std::string out;
   for (size_t i = 0; i < pattern.size(); ++i) {
     const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-    const auto n = static_cast<size_t>(next - '1');
-    if (pattern[i] == '%' && next >= '1' && next <= '9' && n < args.size()) {
-      out += *(args.begin() + n);
+    const size_t k = static_cast<size_t>(next - '1');
+    if (pattern[i] == '%' && next >= '1' && next <= '9' && k < values.size()) {
+      out += *(values.begin() + k);
       ++i;
     } else {
       out += pattern[i];

@@ -11,6 +11,21 @@ enum class AppText {
   SimulatedHeater,   // the demo's banner, before the personality's name
   SaveNotAvailable,  // until recordings can be saved
   LoadNotAvailable,
+  SearchProgress,    // the status bar during the product search: rate, request, requests per rate
+  StopSearch,        // the action that ends a running search
+  SearchStopped,     // its log line
+  SearchNoProfile,   // the status bar while a found version maps to no profile
+  SettingUnitValue,  // a changed settings box's tooltip: the unit's value
+  SettingRangeHint,  // a settings box holding no whole number of its range
+  SettingNotSent,    // Apply refused: setting, range
+  SettingNoValue,    // a settings box whose formula failed: formula, reason
+  SettingNoByte,     // a settings box the unit's answer has no byte for
+  FaultRecordNoAnswer,  // a report's fault-record request went unanswered; %1 is the record's number
+  EntryNoAnswer,        // a black-box entry read went unanswered; %1 is its address
+  ReportPrint,          // the report window's buttons
+  ReportSaveJpeg,
+  ReportSavePdf,
+  ReportNotPrinted,  // %1 is the printer
   ChartWindow,              // the View group's toggle of the detached chart window, and its title
   ChartSettingsNotNumber,   // %1 file, %2 line, %3 the text there
   ChartSettingsTooShort,    // %1 file, %2 line
@@ -31,7 +46,7 @@ enum class AppText {
 
 // The text in the language of translation-table column `language`.
 std::string appText(int language, AppText text);
-// The text with %1, %2, ... replaced by `args` in order.
-std::string appText(int language, AppText text, std::initializer_list<std::string> args);
+// The text with %1, %2, ... replaced by `values` in order (a translation may place them differently).
+std::string appText(int language, AppText text, std::initializer_list<std::string> values);
 
 }  // namespace varmex

@@ -13,15 +13,19 @@ constexpr int NominalVoltage = 35;  // "Nominal voltage CU"
 constexpr int Error = 38;           // notice titles
 constexpr int Warning = 39;
 constexpr int Information = 40;
+constexpr int SettingsReceived = 43;  // the settings page's notices
+constexpr int SettingsSaved = 44;
 constexpr int AutoSearchSelected = 45;  // "Auto product search selected"
 constexpr int AutoSearch = 46;          // "AUTO SEARCH", entry 0 of the profile list
 constexpr int CaptionClose = 55;        // the port button
 constexpr int CaptionOpen = 56;
 constexpr int Settings = 58;       // also the settings panel's tab
+constexpr int Apply = 64;          // the settings page's button
 constexpr int Unlimited = 67;      // work time without limit
 constexpr int VoltageButton = 79;  // button captions the surface builder treats specially
 constexpr int FuelPumpButton = 105;
 constexpr int FaultsButton = 108;
-constexpr int DeviceLost = 215;  // "No connection": the adapter vanished under an open port
+constexpr int WorkTimeLabel = 186;  // "Work time(minutes): ", the settings page's first row
+constexpr int DeviceLost = 215;     // "No connection": the adapter vanished under an open port
 
 }  // namespace varmex::Row

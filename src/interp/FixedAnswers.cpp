@@ -135,11 +135,17 @@ void applyWorkTimeAndSettings(FrameRun& run) {
       d.WorkTimeText = translate(s, Row::Unlimited);
     }
     // Without a settings page yet the text is only kept; the page picks it up when it is built.
-    if (!s.settings.settingsEdits.empty()) s.settings.settingsEdits[0] = d.WorkTimeText;
+    if (const int box = s.settings.firstEdit(); box >= 0) {
+      SettingsBox& edit = s.settings.boxes[static_cast<size_t>(box)];
+      edit.text = edit.answeredText = d.WorkTimeText;
+      run.core.view.settingsBoxChanged(box);
+    }
   }
   if (f.commandLow() == wholeNumber(s.profile.settings[0].command) && f.senderBit(2)) {
     d.FirstSettingIsWord = !s.device.hasWorkTime();
-    d.SettingsBytes.insert(d.SettingsBytes.end(), f.bytes.begin() + 5, f.bytes.begin() + 5 + f.n());
+    // The block is this answer's payload alone: the page's boxes address it from its first byte, and Apply
+    // sends it whole.
+    d.SettingsBytes.assign(f.bytes.begin() + 5, f.bytes.begin() + 5 + f.n());
     d.SettingsAnswer = f.bytes;
   }
 }

@@ -3,6 +3,7 @@
 #include <QSerialPortInfo>
 #include <algorithm>
 
+#include "link/ExactRate.h"
 #include "link/PortNames.h"
 
 namespace varmex {
@@ -21,6 +22,16 @@ struct ComPort::Impl {
 namespace {
 
 std::string reasonOf(const QSerialPort& serial) { return serial.errorString().toStdString(); }
+
+// Sets the rate of an open line. Where QSerialPort refuses a rate that is in no standard list (the product
+// search's 2100 or 9340), the kernel sets it exactly.
+bool applyRate(QSerialPort& serial, int rate) {
+  if (serial.setBaudRate(rate)) return true;
+  if (!serial.isOpen() || isStandardRate(rate) || !setExactLineRate(static_cast<int>(serial.handle()), rate))
+    return false;
+  serial.clearError();
+  return true;
+}
 
 }  // namespace
 
@@ -64,10 +75,12 @@ void ComPort::Open() {
     throw PortError("Cannot open port " + name + ": " + reasonOf(serial));
   }
   if (!serial.open(QIODevice::ReadWrite)) {
-    impl_->opening = false;
     const std::string reason = reasonOf(serial);
     serial.clearError();
-    throw PortError("Cannot open port " + name + ": " + reason);
+    if (!openAtExactRate()) {
+      impl_->opening = false;
+      throw PortError("Cannot open port " + name + ": " + reason);
+    }
   }
   // The line runs without modem control: DTR and RTS are held low. Devices without modem lines
   // (pseudo-terminals) refuse the request, which is harmless.
@@ -75,6 +88,19 @@ void ComPort::Open() {
   if (flowControl != QSerialPort::HardwareControl) serial.setRequestToSend(false);
   serial.clearError();
   impl_->opening = false;
+}
+
+// QSerialPort applies the rate while it opens and gives up on one it cannot set: open at a standard rate, then
+// set the exact one. The line stays closed when that fails too.
+bool ComPort::openAtExactRate() {
+  QSerialPort& serial = impl_->serial;
+  const int rate = effectiveRate();
+  if (isStandardRate(rate)) return false;
+  serial.setBaudRate(QSerialPort::Baud9600);
+  const bool opened = serial.open(QIODevice::ReadWrite) && applyRate(serial, rate);
+  if (!opened) serial.close();
+  serial.clearError();
+  return opened;
 }
 
 void ComPort::Close() {
@@ -111,13 +137,21 @@ int ComPort::customBaudRate() const { return impl_->customRate; }
 
 void ComPort::setBaudRate(int rate) {
   impl_->rate = rate;
-  // An open line follows at once, as the product search expects when it steps through rates.
-  if (impl_->serial.isOpen()) impl_->serial.setBaudRate(effectiveRate());
+  followRate();
 }
 
 void ComPort::setCustomBaudRate(int rate) {
   impl_->customRate = rate < 0 ? 0 : rate;
-  if (impl_->serial.isOpen()) impl_->serial.setBaudRate(effectiveRate());
+  followRate();
+}
+
+// An open line follows a new rate at once, as the product search expects when it steps through rates.
+void ComPort::followRate() {
+  QSerialPort& serial = impl_->serial;
+  if (!serial.isOpen() || applyRate(serial, effectiveRate())) return;
+  const std::string reason = reasonOf(serial);
+  serial.clearError();
+  throw PortError("Cannot set port " + impl_->name + " to " + std::to_string(effectiveRate()) + " baud: " + reason);
 }
 
 std::vector<std::string> ComPort::availablePorts() {
@@ -147,7 +181,7 @@ void ComPort::applySettings(const PortSettings& s) {
   flowControl = s.flowControl;
   QSerialPort& serial = impl_->serial;
   if (!serial.isOpen()) return;
-  serial.setBaudRate(effectiveRate());
+  applyRate(serial, effectiveRate());
   serial.setDataBits(dataBits);
   serial.setParity(parity);
   serial.setStopBits(stopBits);

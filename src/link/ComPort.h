@@ -29,6 +29,7 @@ class ComPort : public QObject, public Port {
   int baudRate() const override;
   void setBaudRate(int rate) override;
   int customBaudRate() const override;
+  // Any whole rate, standard or not; an open line follows at once. Throws PortError when the line refuses it.
   void setCustomBaudRate(int rate) override;
 
   // Line settings used at the next open.
@@ -45,6 +46,9 @@ class ComPort : public QObject, public Port {
   void applySettings(const PortSettings& settings);
 
  private:
+  bool openAtExactRate();
+  void followRate();
+
   struct Impl;
   Impl* impl_;
 };

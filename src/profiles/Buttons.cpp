@@ -14,9 +14,12 @@ namespace {
 constexpr int kFuelPumpDelayMs = 500;
 constexpr int kFuelOptions[] = {125, 113, 77, 75, 100};
 
-// Units of types 6 and 10 take the work time from the settings page with their start command.
-bool sendsWorkTime(const State& s, int32_t command) {
-  return command == Cmd::Start && !s.settings.settingsEdits.empty() && s.device.hasWorkTime();
+// Units of types 6 and 10 take the work time from the settings page with their start command: the text of the
+// page's first edit box, or null when the command carries the profile's payload.
+const std::string* startWorkTime(const State& s, int32_t command) {
+  const int box = s.settings.firstEdit();
+  if (command != Cmd::Start || box < 0 || !s.device.hasWorkTime()) return nullptr;
+  return &s.settings.boxes[static_cast<size_t>(box)].text;
 }
 
 Bytes workTimePayload(const std::string& text) {
@@ -60,8 +63,8 @@ void ButtonsClick(Core& core, int k) {
   const size_t i = static_cast<size_t>(k);
   const ProfileButton button = buttons[i];
   if (button.command >= 0) {
-    const Bytes payload =
-        sendsWorkTime(s, button.command) ? workTimePayload(s.settings.settingsEdits[0]) : button.payload;
+    const std::string* workTime = startWorkTime(s, button.command);
+    const Bytes payload = workTime ? workTimePayload(*workTime) : button.payload;
     if (payload.size() <= kMaxSentPayload) writeLowCommand(core, button.command, payload);
     if (s.surface.FuelPumpButton == k) {
       core.timers.Timer2->setInterval(kFuelPumpDelayMs);

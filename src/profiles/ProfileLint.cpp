@@ -119,6 +119,25 @@ class Linter {
                  (first ? "; no received frame would reach the handlers" : ""));
   }
 
+  // A number setting's range must be whole numbers its bytes can hold: the first setting is a word on most
+  // units (one byte on types 6 and 10), every other setting one byte. A value beyond them would reach the unit
+  // cut to its low bits. An empty end of the range is the bytes' own.
+  void checkSettingRange(const ProfileRecord& r, int q, const std::string& minimum, const std::string& maximum) {
+    const int32_t top = q == 0 ? 65535 : 255;
+    int32_t low = 0, high = top;
+    const bool lowOk = minimum.empty() || parseWholeNumber(minimum, low) == NumberCheck::Ok;
+    const bool highOk = maximum.empty() || parseWholeNumber(maximum, high) == NumberCheck::Ok;
+    if (!lowOk) report(r, 4, "minimum '" + minimum + "' of a number setting is not a whole number");
+    if (!highOk) report(r, 5, "maximum '" + maximum + "' of a number setting is not a whole number");
+    if (!lowOk || !highOk) return;
+    const std::string bytes =
+        "setting " + std::to_string(q) + (q == 0 ? "'s two bytes" : "'s byte") + " (0 to " + std::to_string(top) + ")";
+    const std::string range = "range " + std::to_string(low) + " to " + std::to_string(high);
+    if (low > high) report(r, 5, range + " is empty");
+    if (low < 0) report(r, 4, range + " does not fit " + bytes);
+    if (high > top) report(r, 5, range + " does not fit " + bytes);
+  }
+
   void checkRowList(const ProfileRecord& r, int field, const std::vector<std::string>& items, size_t from) {
     for (size_t i = from; i < items.size(); ++i) checkRowText(r, field, items[i], "item " + std::to_string(i + 1));
   }
@@ -185,8 +204,12 @@ class Linter {
       case 'A': {
         const SettingDef d = decodeSetting(p_, r);
         checkRowText(r, 1, d.fields[0], "label");
-        if (!d.fields[2].empty()) checkRowList(r, 3, splitList(d.fields[2], ','), 0);
+        if (!d.fields[2].empty())
+          checkRowList(r, 3, splitList(d.fields[2], ','), 0);
+        else
+          checkSettingRange(r, settings_, d.fields[3], d.fields[4]);
         checkSettingsCommand(r, d.fields[5]);
+        ++settings_;
         break;
       }
       default:
@@ -236,6 +259,7 @@ class Linter {
   const ProfileText& p_;
   std::vector<Problem> problems_;
   bool settingSeen_ = false;  // only the first setting's command is used
+  int settings_ = 0;          // 'A' records so far: the next one's setting index
   ButtonGroupChooser groups_;
   std::set<int32_t> defined_;
   std::vector<SequenceUse> uses_;

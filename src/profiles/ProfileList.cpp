@@ -3,6 +3,7 @@
 
 #include "i18n/Language.h"
 #include "i18n/Rows.h"
+#include "profiles/FileNameOrder.h"
 #include "profiles/ProfileLoader.h"
 
 namespace varmex {
@@ -19,19 +20,6 @@ std::string profileName(const std::string& fileName) {
   return fileName.substr(0, end);
 }
 
-std::string folded(const std::string& s) {
-  std::string out = s;
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-// Letters compared without regard to case, so the product search finds profiles at stable positions.
-bool nameBefore(const std::string& a, const std::string& b) {
-  const std::string fa = folded(a), fb = folded(b);
-  return fa != fb ? fa < fb : a < b;
-}
-
 }  // namespace
 
 std::string profilePath(const Core& core, const std::string& name) { return core.profilesDir + "/" + name + ".pfl"; }
@@ -40,14 +28,15 @@ void fillProfileList(Core& core, const std::string& folder) {
   SelectionState& s = core.state.selection;
   s.comboboxText.clear();
   s.comboboxProfiles.assign(1, translate(core.state, Row::AutoSearch));
-  std::vector<std::string> names;
+  std::vector<std::string> files;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
-    if (it->is_regular_file(typeError)) names.push_back(profileName(it->path().filename().string()));
+    if (it->is_regular_file(typeError)) files.push_back(it->path().filename().string());
   }
-  std::sort(names.begin(), names.end(), nameBefore);
-  s.comboboxProfiles.insert(s.comboboxProfiles.end(), names.begin(), names.end());
+  // Whole names, as the file system orders them: the product search picks profiles by their position.
+  std::sort(files.begin(), files.end(), fileNameBefore);
+  for (const std::string& file : files) s.comboboxProfiles.push_back(profileName(file));
   core.view.profileListChanged();
 }
 

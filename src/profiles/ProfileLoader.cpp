@@ -81,6 +81,7 @@ void openQuietly(Port& port) {
 }
 
 // Asks the unit for its version; the interpreter fills DeviceVersion while the waits process received frames.
+// Stops as soon as the program is ending.
 void probeVersion(Core& core) {
   State& s = core.state;
   auto& version = s.device.DeviceVersion;
@@ -91,6 +92,7 @@ void probeVersion(Core& core) {
   for (; tries < kProbeTries && version.empty(); ++tries) {
     writeFrame(core, probe);
     core.loop.wait(kProbeWaitMs);
+    if (core.loop.quitting()) return;
     core.loop.processEvents();
   }
   if (tries < kProbeTries) return;
@@ -141,6 +143,11 @@ void loadProfile(Core& core, const std::string& path, const std::string& name) {
     readLineSettings(core, profile);
     openQuietly(core.port);
     probeVersion(core);
+    if (core.loop.quitting()) {
+      // The program is ending: nobody would see the rest of the load.
+      s.selection.VersionRequestActive = false;
+      return;
+    }
     clearForm(core);
     compareVersionPatterns(core, profile);
     addInfo(core, translate(s, Row::Version) + versionText(s.device.DeviceVersion));

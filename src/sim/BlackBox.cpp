@@ -94,6 +94,7 @@ std::vector<LogEntry> variableFaultLog(const Counters& c, bool liquid) {
     add("WTA", 5, r.totalWorkSeconds);
     add("Stg", 1, static_cast<uint32_t>('0' + r.stage));  // the stage as a character
     add("Phs", 1, static_cast<uint32_t>(r.power));
+    add("TSt", 3, r.stageWorkSeconds & 0xFFFF);
     add("TPh", 5, r.modeWorkSeconds);
     add("VHt", 7, floatBits(static_cast<float>(r.voltage)));
     add("TC1", 4, static_cast<uint32_t>(r.flame) & 0xFFFF);

@@ -42,7 +42,8 @@ struct LogEntry {
   uint8_t kind = 0;
   uint32_t raw = 0;
 };
-// The fault log read as "BBx": per fault record "CdF" and the conditions, newest first, closed by "End".
+// The fault log read as "BBx": per fault record "CdF" and the conditions (eight entries for an air heater, nine for
+// a liquid one), newest first, closed by "End".
 std::vector<LogEntry> variableFaultLog(const Counters& counters, bool liquid);
 
 }  // namespace varmex::sim

@@ -53,6 +53,8 @@ Counters initialHistory(const Personality& p) {
       {Fault::NoIgnition, 3, 3, 405800, 40, volts + 0.1, 38, p.liquid ? 9 : 0, p.liquid ? 11 : 0, 3},
       {Fault::Overheat, 4, 9, 410020, 2400, volts, 466, p.liquid ? 96 : 0, p.liquid ? 104 : 0, 3},
   };
+  const uint32_t stageSeconds[] = {52, 1873, 38, 905};
+  for (size_t i = 0; i < c.faults.size(); ++i) c.faults[i].stageWorkSeconds = stageSeconds[i];
   return c;
 }
 
@@ -62,6 +64,20 @@ HeaterModel::HeaterModel(const Personality& personality, uint64_t seed)
     : personality_(personality), random_(seed), counters_(initialHistory(personality)) {
   voltage_ = personality.nominalVoltage * 1.05;
   power_ = personality.liquid ? 7 : 5;  // the level a start without one runs at
+}
+
+void HeaterModel::setFaultHistory(size_t records) {
+  const std::vector<FaultRecord> pattern = initialHistory(personality_).faults;
+  auto& faults = counters_.faults;
+  faults.clear();
+  // The newest records keep the pattern's times; each earlier round lies 30 000 seconds further back.
+  for (size_t i = 0; i < records; ++i) {
+    const size_t back = records - 1 - i;  // 0 for the newest
+    FaultRecord r = pattern[pattern.size() - 1 - back % pattern.size()];
+    const uint32_t earlier = static_cast<uint32_t>(back / pattern.size()) * 30000;
+    r.totalWorkSeconds = r.totalWorkSeconds > earlier ? r.totalWorkSeconds - earlier : 0;
+    faults.push_back(r);
+  }
 }
 
 void HeaterModel::tick(int ms) {
@@ -114,6 +130,7 @@ void HeaterModel::raiseFault(int code) {
   r.liquid = personality_.liquid ? static_cast<int>(std::lround(liquid_)) : 0;
   r.overheat = personality_.liquid ? static_cast<int>(std::lround(overheatTemperature())) : 0;
   r.flameBreaks = counters_.flameBreaks;
+  r.stageWorkSeconds = static_cast<uint32_t>(stageSeconds_);
   counters_.faults.push_back(r);
 }
 
@@ -329,7 +346,7 @@ void HeaterModel::updatePhysics(double dt) {
 //  7 external temperature (signed bytes), 8-9 voltage in 0.1 V, 10 fan setpoint and 11 measured fan (rev/s),
 //  12-13 fuel pump in 0.01 Hz, 14 glow plug power %, 15 fault code, 16-17 run time in minutes,
 //  18 water pump on, 19-20 seconds since power-on (wrapping at 65536; the chart's time axis).
-Bytes HeaterModel::statusPayload() const {
+Bytes HeaterModel::statusPayload(int seconds) const {
   Bytes p;
   p.push_back(static_cast<uint8_t>(stage_));
   p.push_back(static_cast<uint8_t>(power_));
@@ -346,7 +363,7 @@ Bytes HeaterModel::statusPayload() const {
   p.push_back(static_cast<uint8_t>(fault_));
   putWord(p, clampByte(runSeconds_ / 60, 0, 0xFFFF));
   p.push_back(waterPump_ ? 1 : 0);
-  putWord(p, static_cast<int>(uptime_) & 0xFFFF);
+  putWord(p, seconds & 0xFFFF);
   return p;
 }
 

@@ -46,6 +46,7 @@ struct FaultRecord {
   int liquid = 0;
   int overheat = 0;
   uint32_t flameBreaks = 0;
+  uint32_t stageWorkSeconds = 0;
 };
 
 // What the black box counts over the unit's life.
@@ -86,6 +87,9 @@ class HeaterModel {
   void setFaultChance(double probability) { faultChance_ = probability; }
   // Minutes a run may last; 0 or 65535 for no limit.
   void setWorkTimeLimit(int minutes) { workTimeLimit_ = minutes; }
+  // The black box holds `records` fault records from the unit's past (4 when not set), the older ones repeating
+  // the pattern of the newer ones earlier in the unit's life.
+  void setFaultHistory(size_t records);
   // Thermostat setpoint of the coolant, degrees.
   void setSetpoint(int degrees) { setpoint_ = degrees; }
 
@@ -111,7 +115,8 @@ class HeaterModel {
   std::optional<int> takeNewFault();
 
   // The status payload the unit sends (layout in Simulator.h).
-  Bytes statusPayload() const;
+  // `seconds` is the seconds-since-power-on field: the simulator counts it one per status frame.
+  Bytes statusPayload(int seconds) const;
 
  private:
   bool startService(Stage service);

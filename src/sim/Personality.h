@@ -22,6 +22,7 @@ struct Personality {
   std::string description;
   std::array<uint8_t, 5> version{};  // payload of the version answer
   int lineRate = 2400;
+  bool exactRate = false;       // hears only exactly lineRate (a unit set to a custom rate), not within 2 %
   bool liquid = false;          // a liquid heater (coolant circuit) rather than an air heater
   bool variableFrames = false;  // also answers variable frames
   bool workTime = false;        // answers the work-time command (product types 6 and 10)

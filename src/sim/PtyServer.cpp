@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -54,11 +55,12 @@ PtyServer::~PtyServer() {
 
 void PtyServer::step(int waitMs) {
   pollfd p{master_, POLLIN, 0};
-  const int ready = ::poll(&p, 1, waitMs);
+  const int ready = ::poll(&p, 1, pollWait(waitMs, Clock::now()));
   if (ready > 0 && (p.revents & POLLHUP)) {
     // The tool has closed the line: poll would return at once from now on, so wait here instead.
     sim_.setConnected(false);
     pending_.clear();
+    toTool_.clear();
     std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
   } else {
     sim_.setConnected(true);
@@ -66,7 +68,9 @@ void PtyServer::step(int waitMs) {
     if (ready > 0 && (p.revents & POLLIN)) {
       uint8_t buffer[4096];
       const ssize_t n = ::read(master_, buffer, sizeof buffer);
-      if (n > 0) sim_.feed(buffer, static_cast<size_t>(n));
+      if (n > 0 && !paced_) sim_.feed(buffer, static_cast<size_t>(n));
+      const auto heard = Clock::now();
+      for (ssize_t i = 0; paced_ && i < n; ++i) toUnit_.push_back({nextSlot(toUnitLast_, heard), buffer[i]});
     }
   }
   const auto now = std::chrono::steady_clock::now();
@@ -75,7 +79,47 @@ void PtyServer::step(int waitMs) {
   const int whole = static_cast<int>(carryMs_);
   carryMs_ -= whole;
   if (whole > 0) sim_.tick(whole);
-  flush();
+  if (paced_)
+    flushPaced(now);
+  else
+    flush();
+}
+
+PtyServer::Clock::time_point PtyServer::nextSlot(Clock::time_point& last, Clock::time_point now) const {
+  const auto byteTime = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(10.0 / std::max(1, sim_.personality().lineRate)));
+  last = std::max(last, now) + byteTime;
+  return last;
+}
+
+int PtyServer::pollWait(int waitMs, Clock::time_point now) const {
+  if (!paced_) return waitMs;
+  auto next = now + std::chrono::milliseconds(waitMs);
+  if (!toUnit_.empty()) next = std::min(next, toUnit_.front().due);
+  if (!toTool_.empty()) next = std::min(next, toTool_.front().due);
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
+  return static_cast<int>(std::clamp<long long>(ms, 0, waitMs));
+}
+
+void PtyServer::flushPaced(Clock::time_point now) {
+  // What has reached the unit is heard; its answers go onto the line behind what is still on it.
+  Bytes heard;
+  while (!toUnit_.empty() && toUnit_.front().due <= now) {
+    heard.push_back(toUnit_.front().byte);
+    toUnit_.pop_front();
+  }
+  if (!heard.empty()) sim_.feed(heard);
+  for (uint8_t b : sim_.takeOutput()) toTool_.push_back({nextSlot(toToolLast_, now), b});
+  while (toTool_.size() > kPendingLimit) toTool_.pop_front();
+  Bytes arrived;
+  for (auto it = toTool_.begin(); it != toTool_.end() && it->due <= now; ++it) arrived.push_back(it->byte);
+  size_t written = 0;
+  while (written < arrived.size()) {
+    const ssize_t n = ::write(master_, arrived.data() + written, arrived.size() - written);
+    if (n <= 0) break;  // the line is full or gone: try again next step
+    written += static_cast<size_t>(n);
+  }
+  toTool_.erase(toTool_.begin(), toTool_.begin() + static_cast<std::ptrdiff_t>(written));
 }
 
 void PtyServer::flush() {

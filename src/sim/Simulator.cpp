@@ -17,7 +17,9 @@ Simulator::Simulator(const Personality& personality, uint64_t seed)
 }
 
 bool Simulator::rateMatches() const {
-  return lineRate_ == 0 || std::abs(lineRate_ - personality_.lineRate) * 50 <= personality_.lineRate;
+  if (lineRate_ == 0) return true;
+  if (personality_.exactRate) return lineRate_ == personality_.lineRate;
+  return std::abs(lineRate_ - personality_.lineRate) * 50 <= personality_.lineRate;
 }
 
 void Simulator::setConnected(bool connected) {
@@ -25,6 +27,7 @@ void Simulator::setConnected(bool connected) {
   connected_ = connected;
   if (!connected) {
     talking_ = false;
+    statusSeconds_ = -1;
     reader_.reset();
     out_.clear();  // nobody is there to read it
   }
@@ -63,7 +66,10 @@ void Simulator::send(uint8_t sender, uint16_t command, const Bytes& payload) {
   sendRaw(buildCommandFrame(sender, command, payload));
 }
 
-void Simulator::sendStatus() { send(kStatusSender, Cmd::Status, model_.statusPayload()); }
+void Simulator::sendStatus() {
+  statusSeconds_ = statusSeconds_ < 0 ? static_cast<int>(model_.uptimeSeconds()) : statusSeconds_ + 1;
+  send(kStatusSender, Cmd::Status, model_.statusPayload(statusSeconds_));
+}
 
 void Simulator::onFrame(const Bytes& frame, bool variable) {
   if (logger_) logger_(true, frame);

@@ -32,10 +32,11 @@ class Simulator {
   // The line is open on the tool's side. Closing it ends the conversation: status frames stop until the tool
   // writes a good frame again.
   void setConnected(bool connected);
-  // The rate the tool's port runs at; 0 when unknown. Off the unit's own rate (by more than 2 %) the unit
-  // hears nothing but noise and stays silent, as a real one would.
+  // The rate the tool's port runs at; 0 when unknown. Off the unit's own rate (by more than 2 %, or at all for
+  // a unit set to an exact rate) the unit hears nothing but noise and stays silent, as a real one would.
   void setLineRate(int rate) { lineRate_ = rate; }
   void setFaultChance(double probability) { model_.setFaultChance(probability); }
+  void setFaultHistory(size_t records) { model_.setFaultHistory(records); }
   void setStatusInterval(int ms) { statusInterval_ = ms; }
   // Every good frame in either direction, for the verbose log.
   void setFrameLogger(std::function<void(bool fromTool, const Bytes& frame)> logger) { logger_ = std::move(logger); }
@@ -66,6 +67,9 @@ class Simulator {
   Bytes out_;
   bool connected_ = true;
   bool talking_ = false;
+  // The seconds-since-power-on of the last status frame; -1 until one is sent in this conversation. The chart's
+  // time axis: one second per frame, never repeating or skipping with the serving loop's jitter.
+  int statusSeconds_ = -1;
   int lineRate_ = 0;
   int statusInterval_ = 1000;
   int sinceStatus_ = 0;

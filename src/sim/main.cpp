@@ -17,23 +17,33 @@ using namespace varmex::sim;
 
 namespace {
 
+constexpr long kLowestRate = 50;
+constexpr long kHighestRate = 4000000;
+
 struct Options {
   std::string personality;
   std::string link;
   bool verbose = false;
   uint64_t seed = 1;
   double faults = 0;
+  int rate = 0;           // 0: the personality's own rate
+  int faultRecords = -1;  // as the unit comes
+  bool paced = false;
 };
 
 std::string usage() {
-  return "Usage: varmex-sim [--personality NAME] [--link PATH] [--seed N] [--faults P] [-v]\n"
+  return "Usage: varmex-sim [--personality NAME] [--link PATH] [--rate N] [--seed N] [--faults P] "
+         "[--fault-records N] [--pace] [-v]\n"
          "Simulates a heater control unit on a new pseudo-terminal and prints its device path.\n"
          "  --personality NAME  the unit to play: " +
          personalityNames() + " (default " + personalities().front().name +
          ")\n"
          "  --link PATH         also make PATH a symbolic link to the device\n"
+         "  --rate N            answer only at exactly N baud (any rate, e.g. 9340)\n"
          "  --seed N            seed of the noise (default 1)\n"
          "  --faults P          chance of a failed ignition, 0 to 1 (default 0: no faults)\n"
+         "  --fault-records N   fault records in the black box at start, 0 to 1000 (default 4)\n"
+         "  --pace              bytes take the time of the unit's line rate, both ways\n"
          "  -v                  log every frame in both directions to stderr\n"
          "Runs until interrupted (SIGINT or SIGTERM).\n";
 }
@@ -56,6 +66,8 @@ int parse(int argc, char** argv, Options& o) {
       return -1;
     } else if (arg == "-v" || arg == "--verbose") {
       o.verbose = true;
+    } else if (arg == "--pace") {
+      o.paced = true;
     } else if (arg == "--personality") {
       if (!value(o.personality)) return 2;
       if (!findPersonality(o.personality)) {
@@ -65,19 +77,33 @@ int parse(int argc, char** argv, Options& o) {
       }
     } else if (arg == "--link") {
       if (!value(o.link)) return 2;
-    } else if (arg == "--seed" || arg == "--faults") {
+    } else if (arg == "--rate") {
+      if (!value(text)) return 2;
+      char* end = nullptr;
+      const long rate = std::strtol(text.c_str(), &end, 10);
+      if (text.empty() || *end != '\0' || rate < kLowestRate || rate > kHighestRate) {
+        std::cerr << "varmex-sim: bad rate \"" << text << "\" (a whole number of baud from " << kLowestRate << " to "
+                  << kHighestRate << ")\n";
+        return 2;
+      }
+      o.rate = static_cast<int>(rate);
+    } else if (arg == "--seed" || arg == "--faults" || arg == "--fault-records") {
       if (!value(text)) return 2;
       char* end = nullptr;
       const double v = std::strtod(text.c_str(), &end);
-      const bool bad = text.empty() || *end != '\0' || v < 0 || (arg == "--faults" && v > 1);
+      const bool whole = v == static_cast<double>(static_cast<long long>(v));
+      const bool bad = text.empty() || *end != '\0' || v < 0 || (arg == "--faults" && v > 1) ||
+                       (arg == "--fault-records" && (v > 1000 || !whole));
       if (bad) {
         std::cerr << "varmex-sim: bad value \"" << text << "\" for " << arg << "\n";
         return 2;
       }
       if (arg == "--seed")
         o.seed = static_cast<uint64_t>(v);
-      else
+      else if (arg == "--faults")
         o.faults = v;
+      else
+        o.faultRecords = static_cast<int>(v);
     } else {
       std::cerr << "varmex-sim: unknown argument \"" << arg << "\"\n" << usage();
       return 2;
@@ -128,9 +154,14 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  const Personality& personality = *findPersonality(options.personality);
+  Personality personality = *findPersonality(options.personality);
+  if (options.rate) {
+    personality.lineRate = options.rate;
+    personality.exactRate = true;
+  }
   Simulator simulator(personality, options.seed);
   simulator.setFaultChance(options.faults);
+  if (options.faultRecords >= 0) simulator.setFaultHistory(static_cast<size_t>(options.faultRecords));
   if (options.verbose)
     simulator.setFrameLogger([](bool fromTool, const varmex::Bytes& frame) {
       std::cerr << clockText() << (fromTool ? "  tool -> unit  " : "  unit -> tool  ") << describeFrame(frame) << '\n';
@@ -138,10 +169,12 @@ int main(int argc, char** argv) {
 
   try {
     PtyServer server(simulator);
+    server.setPaced(options.paced);
     if (!options.link.empty() && !makeLink(options.link, server.devicePath())) return 1;
     std::cout << server.devicePath() << std::endl;
     std::cerr << "varmex-sim: " << personality.name << " (" << personality.description << "), profile "
-              << personality.profileName << ", " << personality.lineRate << " baud\n";
+              << personality.profileName << ", " << personality.lineRate << " baud"
+              << (personality.exactRate ? " exactly" : "") << "\n";
     const timespec noWait{0, 0};
     while (sigtimedwait(&stopSignals, nullptr, &noWait) < 0) server.step(20);
     if (!options.link.empty()) ::unlink(options.link.c_str());

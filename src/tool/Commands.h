@@ -10,5 +10,6 @@ int evalCommand(const Args& args);
 int runCommand(const Args& args);
 int decodeCommand(const Args& args);
 int lintCommand(const Args& args);
+int reportCommand(const Args& args);  // needs the report renderer (Qt Gui)
 
 }  // namespace varmex::tool

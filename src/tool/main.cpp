@@ -14,14 +14,19 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"frame", varmex::tool::frameCommand,
-     "frame command CMD [BYTE ...] | frame variable GROUP NAME TYPE ADDR VALUE"},
+    {"frame", varmex::tool::frameCommand, "frame command CMD [BYTE ...] | frame variable GROUP NAME TYPE ADDR VALUE"},
     {"crc", varmex::tool::crcCommand, "crc HEX"},
     {"eval", varmex::tool::evalCommand,
      "eval [--frame HEX] [--memory HEX] [--offset N] [--mode N] [--decimal-separator C] FORMULA"},
     {"run", varmex::tool::runCommand, "run [--option N] [--max-steps N] FILE"},
     {"decode", varmex::tool::decodeCommand, "decode [FILE|-|HEX...]"},
     {"lint", varmex::tool::lintCommand, "lint [--summary] FILE.pfl..."},
+#ifdef VARMEX_TOOL_REPORT
+    {"report", varmex::tool::reportCommand,
+     "report --profile FILE (--memory HEX | --memory-file FILE) [--record HEX]...\n"
+     "                     [--version A.B.C.D] [--identity HEX] [--lang en|ru|de|ja]\n"
+     "                     [--date 'YYYY-MM-DD HH:MM'] (--list | --jpeg BASE | --pdf FILE)"},
+#endif
 };
 
 void printUsage(std::ostream& out) {

@@ -23,11 +23,12 @@ InfoPanel::InfoPanel(Core& core, QWidget* parent) : QFrame(parent) {
 }
 
 void InfoPanel::infoLineAppended(const std::string& line) {
-  // An empty document already shows one empty line: the first appended line takes its place.
-  if (infoLines_++ == 0)
-    memo_->setPlainText(qstr(line));
-  else
-    memo_->appendPlainText(qstr(line));
+  // An empty document already shows one empty line: the first line takes its place, every later one starts a
+  // line of its own, empty or not (appendPlainText would fill a lone empty line instead).
+  QTextCursor cursor(memo_->document());
+  cursor.movePosition(QTextCursor::End);
+  if (infoLines_++ > 0) cursor.insertBlock();
+  cursor.insertText(qstr(line));
   memo_->moveCursor(QTextCursor::End);
 }
 

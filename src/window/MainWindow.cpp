@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -15,6 +17,7 @@
 
 #include "control/ChartCommands.h"
 #include "i18n/AppTexts.h"
+#include "search/SearchProgress.h"
 #include "shell/PanelLayout.h"
 #include "window/ChartPanel.h"
 #include "window/ChartWindowPlace.h"
@@ -22,6 +25,7 @@
 #include "window/InfoPanel.h"
 #include "window/LiveTablePanel.h"
 #include "window/NoticeBanner.h"
+#include "window/ReportWindow.h"
 #include "window/RibbonBar.h"
 #include "window/RibbonGroup.h"
 #include "window/SettingsPanel.h"
@@ -88,7 +92,13 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
   statusLabel_->setObjectName("StatusBar");
   demoLabel_ = new QLabel(this);
   demoLabel_->setObjectName("DemoBanner");
+  searchBar_ = new QProgressBar(this);
+  searchBar_->setObjectName("SearchProgress");
+  searchBar_->setMaximumWidth(200);
+  searchBar_->setTextVisible(false);
+  searchBar_->hide();
   statusBar()->addWidget(statusLabel_, 1);
+  statusBar()->addPermanentWidget(searchBar_);
   statusBar()->addPermanentWidget(demoLabel_);
 
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -161,7 +171,26 @@ void TSDIAppForm::messageBox(NoticeKind kind, const std::string& text) {
   box->open();
 }
 
-void TSDIAppForm::statusTextChanged() { statusLabel_->setText(qstr(program_.core.state.shell.statusText)); }
+void TSDIAppForm::statusTextChanged() {
+  // While a search runs the status bar tells how far it has got.
+  if (!program_.core.state.search.SearchActive) statusLabel_->setText(qstr(program_.core.state.shell.statusText));
+}
+
+void TSDIAppForm::searchChanged() {
+  const State& s = program_.core.state;
+  if (!s.search.SearchActive) {
+    searchBar_->hide();
+    statusLabel_->setText(qstr(s.shell.statusText));
+    return;
+  }
+  // Between two rates the search has nothing new to say: the last text stays.
+  const std::string text = searchStatusText(s);
+  if (!text.empty()) statusLabel_->setText(qstr(text));
+  const SearchProgress progress = searchProgress(s.search);
+  searchBar_->setRange(0, progress.total);
+  searchBar_->setValue(progress.done);
+  searchBar_->show();
+}
 
 void TSDIAppForm::demoBannerChanged() {
   const ShellState& s = program_.core.state.shell;
@@ -176,6 +205,8 @@ void TSDIAppForm::captionsChanged() { demoBannerChanged(); }
 // ---- exit ----
 
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
+  // A wait running below (a profile's version probe) ends and unwinds, and no new one starts.
+  program_.core.loop.requestQuit();
   saveOnExit();
   QMainWindow::closeEvent(event);
 }
@@ -197,6 +228,19 @@ void TSDIAppForm::saveOnExit() {
     // The window is going: a box that waits for the user is the last chance to say so.
     if (QGuiApplication::platformName() != "offscreen") QMessageBox::warning(this, windowTitle(), qstr(failure));
   }
+}
+
+// ---- reports ----
+
+ReportDate TSDIAppForm::reportDate() {
+  const QDateTime now = QDateTime::currentDateTime();
+  return {QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString(), now.time().hour(),
+          now.time().minute()};
+}
+
+void TSDIAppForm::reportReady(const std::shared_ptr<const ReportDocument>& report) {
+  auto* window = new ReportWindow(report, program_.core, this);
+  window->showMaximized();
 }
 
 // ---- layout ----

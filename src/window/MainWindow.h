@@ -12,6 +12,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QSystemTrayIcon;
 class QTableView;
 
@@ -64,10 +65,15 @@ class TSDIAppForm : public QMainWindow, public View {
   void statusTextChanged() override;
   void demoBannerChanged() override;
   void captionsChanged() override;
+  void searchChanged() override;
+  ReportDate reportDate() override;
+  // Each report opens a window of its own; the main window goes on meanwhile.
+  void reportReady(const std::shared_ptr<const ReportDocument>& report) override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  // Closing the window ends the program: the chart settings and the chart window's place are written.
+  // Closing the main window ends the program, even while a handler is waiting below this call; the chart
+  // settings and the chart window's place are written.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -90,6 +96,7 @@ class TSDIAppForm : public QMainWindow, public View {
   QSystemTrayIcon* tray_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QLabel* demoLabel_ = nullptr;
+  QProgressBar* searchBar_ = nullptr;  // how far a running product search has got
 };
 
 }  // namespace varmex

@@ -38,6 +38,13 @@ NoticeBanner::NoticeBanner(QWidget* parent) : QFrame(parent) {
 }
 
 void NoticeBanner::post(NoticeKind kind, const QString& title, const QString& text) {
+  // A notice repeated by every tick (a search waiting on a version without a profile) shows once.
+  if (rows_->count() > 0) {
+    const QWidget* last = rows_->itemAt(rows_->count() - 1)->widget();
+    if (last && last->property("kind").toInt() == static_cast<int>(kind) && last->property("title") == title &&
+        last->property("text") == text)
+      return;
+  }
   auto* row = new QWidget(this);
   row->setProperty("kind", static_cast<int>(kind));
   row->setProperty("title", title);

@@ -20,6 +20,7 @@
 #include "link/AdapterSelfTest.h"
 #include "link/ComPort.h"
 #include "link/LinkControl.h"
+#include "search/ProductSearch.h"
 #include "shell/Panels.h"
 #include "window/Icons.h"
 #include "window/PortSettingsDialog.h"
@@ -175,6 +176,7 @@ RibbonGroup* RibbonBar::buildConnectionGroup() {
   label->setObjectName("comboboxProfilesCaption");
   comboProfiles_ = new QComboBox(column);
   comboProfiles_->setObjectName("comboboxProfiles");
+  // Wide enough for the profile names, and a choice never narrows it: a narrow box would hide the chosen name.
   comboProfiles_->setMinimumWidth(180);
   comboProfiles_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   connect(comboProfiles_, &QComboBox::activated, this, [this](int index) {
@@ -189,6 +191,16 @@ RibbonGroup* RibbonBar::buildConnectionGroup() {
     b->setDefaultAction(a);
     indicators->addWidget(b);
   }
+  // Ends a running product search; Esc anywhere in the window does the same.
+  QAction* stop = makeAction("connection_btnStopSearch", "stop", [this] { stopProductSearch(core_); });
+  stop->setShortcut(QKeySequence(Qt::Key_Escape));
+  stop->setShortcutContext(Qt::WindowShortcut);
+  stop->setEnabled(false);
+  addAction(stop);
+  auto* stopButton = smallButton(column);
+  stopButton->setObjectName("connection_btnStopSearchButton");
+  stopButton->setDefaultAction(stop);
+  indicators->addWidget(stopButton);
   indicators->addStretch(1);
   layout->addWidget(label);
   layout->addWidget(comboProfiles_);
@@ -304,8 +316,13 @@ void RibbonBar::setChartWindowShown(bool shown) {
 void RibbonBar::captionsChanged() {
   const State& s = core_.state;
   for (const CaptionRow& c : kCaptions) setCaptionOf(c.object, qstr(translate(s, c.row)));
+  namedAction("connection_btnStopSearch")->setText(qstr(appText(s.shell.LangIndex, AppText::StopSearch)));
   setCaptionOf("view_btnChartWindow", qstr(appText(s.shell.LangIndex, AppText::ChartWindow)));
   portButtonChanged();
+}
+
+void RibbonBar::searchChanged() {
+  namedAction("connection_btnStopSearch")->setEnabled(core_.state.search.SearchActive);
 }
 
 void RibbonBar::controlValuesChanged() {

@@ -48,6 +48,7 @@ class RibbonBar : public QTabWidget, public View {
   void profileGroupsChanged() override;
   void menuMarksChanged() override;
   void faultCaptionChanged() override;
+  void searchChanged() override;
 
  signals:
   void exitRequested();

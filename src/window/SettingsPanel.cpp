@@ -10,6 +10,7 @@
 #include "i18n/Language.h"
 #include "i18n/Rows.h"
 #include "models/GridModel.h"
+#include "window/SettingsPageWidget.h"
 #include "window/WidgetHelpers.h"
 
 namespace varmex {
@@ -36,6 +37,26 @@ SettingsPanel::SettingsPanel(Core& core, QWidget* parent) : QFrame(parent), core
 }
 
 void SettingsPanel::memoryGridChanged() { memoryModel_->reset(); }
+
+void SettingsPanel::settingsPageRebuilt() {
+  // The old page may hold the focus or be delivering an event: it goes once control is back in the loop.
+  if (QWidget* old = scrollBox_->takeWidget()) {
+    old->hide();
+    old->deleteLater();
+  }
+  page_ = nullptr;
+  if (!core_.state.settings.built) return;
+  page_ = new SettingsPageWidget(core_, nullptr);
+  paintBackground(page_, core_.state.shell.GridBackColor);
+  // The controls sit at fixed positions: the page keeps its size and the box scrolls over it.
+  page_->resize(page_->minimumSize());
+  scrollBox_->setWidgetResizable(false);
+  scrollBox_->setWidget(page_);
+}
+
+void SettingsPanel::settingsBoxChanged(int box) {
+  if (page_) page_->showBox(box);
+}
 
 void SettingsPanel::captionsChanged() {
   const int language = core_.state.shell.LangIndex;

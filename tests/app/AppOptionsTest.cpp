@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "sim/Personality.h"
 
 using namespace varmex;
 
@@ -100,8 +101,32 @@ class AppOptionsTest : public QObject {
     QTest::newRow("language by column") << QStringList{"--lang", "6"} << "--lang must be one of en, ru, de, ja, not 6";
     QTest::newRow("demo takes no value") << QStringList{"--demo=yes"} << "--demo takes no value";
     QTest::newRow("personality alone") << QStringList{"--personality", "liquid"} << "--personality needs --demo";
+    QTest::newRow("unknown personality") << QStringList{"--demo", "--personality", "nope"}
+                                         << "--personality must be one of " +
+                                                QString::fromStdString(sim::personalityNames()) + ", not nope";
     QTest::newRow("demo has its own port") << QStringList{"--demo", "--port", "COM3"}
                                            << "--port cannot be used with --demo (the demo heater has its own port)";
+    QTest::newRow("search chooses the profile")
+        << QStringList{"--port", "COM3", "--search", "--profile", "Air"}
+        << "--search cannot be used with --profile (the search chooses the profile)";
+    QTest::newRow("search takes no value") << QStringList{"--search=yes"} << "--search takes no value";
+  }
+
+  void searchStartsWithAPortOrTheDemo() {
+    for (const QStringList& args :
+         {QStringList{"--search"}, QStringList{"--port", "COM3", "--search"}, QStringList{"--search", "--demo"}}) {
+      AppOptions options;
+      std::string message;
+      bool help = false;
+      QVERIFY2(parse(args, options, message, help), qPrintable(args.join(' ')));
+      QVERIFY(options.search);
+      QVERIFY(options.profile.empty());
+    }
+    AppOptions options;
+    std::string message;
+    bool help = false;
+    QVERIFY(parse({"--port", "COM3"}, options, message, help));
+    QVERIFY(!options.search);
   }
 
   void badCommandLines() {
@@ -127,7 +152,8 @@ class AppOptionsTest : public QObject {
       QVERIFY(message.empty());
     }
     const std::string usage = appUsage();
-    for (const char* option : {"--port", "--profiles-dir", "--lang", "--profile", "--demo", "--personality", "--help"})
+    for (const char* option :
+         {"--port", "--profiles-dir", "--lang", "--profile", "--search", "--demo", "--personality", "--help"})
       QVERIFY2(usage.find(option) != std::string::npos, option);
   }
 };

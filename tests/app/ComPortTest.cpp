@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -8,6 +11,7 @@
 
 #include "app/PseudoTerminal.h"
 #include "link/ComPort.h"
+#include "link/ExactRate.h"
 #include "window/PortSettingsDialog.h"
 
 using namespace varmex;
@@ -252,6 +256,19 @@ class ComPortTest : public QObject {
     port.setCustomBaudRate(0);
     port.setBaudRate(4800);
     QCOMPARE(pty.line().rate, 4800);
+  }
+
+  // Where QSerialPort refuses a rate, the port sets it through the kernel; read back from the far side.
+  void theKernelSetsAnyRateExactly() {
+    PseudoTerminal pty;
+    const int fd = ::open(pty.slaveName().c_str(), O_RDWR | O_NOCTTY);
+    QVERIFY(fd >= 0);
+    for (const int rate : {2100, 2140, 2700, 9340, 9900, 2400, 31250}) {
+      QVERIFY(setExactLineRate(fd, rate));
+      QCOMPARE(pty.line().rate, rate);
+    }
+    ::close(fd);
+    QVERIFY(!setExactLineRate(-1, 9340));
   }
 
   void settingsDialogShowsAndReturnsEverySetting() {

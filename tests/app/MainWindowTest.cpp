@@ -27,6 +27,7 @@
 #include "core/VirtualEventLoop.h"
 #include "i18n/AppTexts.h"
 #include "i18n/Language.h"
+#include "i18n/Rows.h"
 #include "i18n/TranslationTable.h"
 #include "link/FrameCodec.h"
 #include "models/GridModel.h"
@@ -81,8 +82,10 @@ class MainWindowTest : public QObject {
     rig_.reset();
   }
 
-  // A window on a fake port and a virtual clock, started as the program starts it.
-  void openWindow(const std::function<void(AppOptions&, FakePort&)>& setup = {}) {
+  // A window on a fake port and a virtual clock, started as the program starts it; `beforeStart` may schedule
+  // what happens during the start-up.
+  void openWindow(const std::function<void(AppOptions&, FakePort&)>& setup = {},
+                  const std::function<void()>& beforeStart = {}) {
     AppOptions options;
     options.profilesDir = profiles_.path().toStdString();
     options.language = 0;
@@ -95,6 +98,7 @@ class MainWindowTest : public QObject {
     window_ = &rig_->window;
     window_->setWindowState(Qt::WindowNoState);
     window_->resize(1000, 800);
+    if (beforeStart) beforeStart();
     rig_->start();
   }
 
@@ -134,6 +138,22 @@ class MainWindowTest : public QObject {
     lines = memoLines();
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[1], QString("BBx: 12"));
+  }
+
+  // The panel shows exactly the stored lines, also when an empty line comes first after Clear.
+  void infoPanelShowsExactlyTheStoredLines() {
+    addInfo(core(), "before");
+    window_->action("view_btnClear")->trigger();
+    addInfo(core(), "");
+    addInfo(core(), "abc");
+    addInfo(core(), "");
+    appendToLastInfoLine(core(), "x");
+    addInfo(core(), "");
+    QStringList stored;
+    for (const std::string& line : core().state.shell.Memo2) stored << QString::fromStdString(line);
+    QCOMPARE(stored.size(), 4);
+    QVERIFY(stored[1].endsWith("  abc"));
+    QCOMPARE(memoLines(), stored);
   }
 
   void indicatorsShowThePortState() {
@@ -194,7 +214,8 @@ class MainWindowTest : public QObject {
       QSet<QString> cells;
       for (int row = 0; row < kTranslationRows; ++row)
         cells.insert(QString::fromUtf8(TranslationTable[row][language.column]));
-      for (int text = 0; text < static_cast<int>(AppText::Count); ++text)  // the program's own texts
+      // The program's own texts, beyond the table.
+      for (int text = 0; text < static_cast<int>(AppText::Count); ++text)
         cells.insert(QString::fromStdString(appText(language.column, static_cast<AppText>(text))));
       const QMap<QString, QString> shown = captions();
       for (auto it = shown.begin(); it != shown.end(); ++it)
@@ -504,6 +525,56 @@ class MainWindowTest : public QObject {
     });
     auto* box = window_->findChild<QMessageBox*>("MessageBox");
     QVERIFY(box && box->text().contains("/dev/ttyUSB7"));
+  }
+
+  // Closing the window by its title bar or by Exit during the start-up profile load ends the version probe at
+  // once: no further probe, no "no connection" line, nothing more built.
+  void aCloseDuringTheStartUpProbeEndsItThere() {
+    writeProfile("Test");
+    const std::function<void()> closes[] = {
+        [this] { window_->close(); },
+        [this] { window_->action("Action6")->trigger(); },
+    };
+    for (const auto& close : closes) {
+      closeWindow();
+      openWindow(
+          [](AppOptions& options, FakePort&) {
+            options.port = "/dev/ttyUSB7";
+            options.profile = "Test";
+          },
+          [&] { loop_->schedule(1500, close); });
+      QVERIFY(core().loop.quitting());
+      QVERIFY(!window_->isVisible());
+      QCOMPARE(loop_->nowMs(), 1500);
+      QCOMPARE(port_->writes.size(), size_t(2));  // the probes at 0 and 1000 ms
+      QVERIFY(!core().state.selection.loadInProgress);
+      QVERIFY(memoLines().filter(QString::fromStdString(translate(core().state, Row::NoConnection))).isEmpty());
+      QVERIFY(core().state.profile.buttons.empty());
+    }
+  }
+
+  // A profile picked while another one loads is ignored, and the box goes back to the one that is loading.
+  void aProfilePickedDuringALoadLeavesTheBoxOnTheLoadingOne() {
+    writeProfile("A");
+    writeProfile("B");
+    closeWindow();
+    openWindow();
+    auto* box = window_->findChild<QComboBox*>("comboboxProfiles");
+    const auto pick = [box](const QString& name) {
+      const int index = box->findText(name);
+      box->setCurrentIndex(index);
+      emit box->activated(index);
+    };
+    QString shownDuringTheLoad;
+    loop_->schedule(1500, [&] {
+      pick("B");
+      shownDuringTheLoad = box->currentText();
+    });
+    pick("A");
+    QCOMPARE(loop_->nowMs(), 4000);  // the whole version probe ran: B was ignored
+    QCOMPARE(shownDuringTheLoad, QString("A"));
+    QCOMPARE(box->currentText(), QString("A"));
+    QCOMPARE(core().state.selection.ProfileName, std::string("A"));
   }
 
   void spinEditsFollowTheStateAndWriteItBack() {

@@ -47,6 +47,23 @@ TEST(VirtualEventLoop, AWaitLetsDueTimersAndQueuedWorkRunInsideIt) {
   EXPECT_EQ(loop.nowMs(), 1000);
 }
 
+TEST(VirtualEventLoop, ARequestedEndStopsTheRunningWaitsWhereTheyAre) {
+  VirtualEventLoop loop;
+  std::string log;
+  auto t = loop.createTimer(300, true, [&] { log += "t"; });
+  loop.schedule(500, [&] {
+    loop.wait(5000);
+    log += "inner|";
+  });
+  loop.schedule(700, [&] { loop.requestQuit(); });
+  loop.wait(10000);
+  log += "outer";
+  EXPECT_EQ(log, "ttinner|outer");  // t at 300 and 600, the end at 700
+  EXPECT_EQ(loop.nowMs(), 700);
+  loop.wait(1000);
+  EXPECT_EQ(loop.nowMs(), 700);
+}
+
 TEST(VirtualEventLoop, ScheduledWorkRunsAtItsTimeAndATimerMayStopItself) {
   VirtualEventLoop loop;
   std::string log;
@@ -58,4 +75,18 @@ TEST(VirtualEventLoop, ScheduledWorkRunsAtItsTimeAndATimerMayStopItself) {
   loop.schedule(250, [&] { log += "s"; });
   loop.advance(2000);
   EXPECT_EQ(log, "so");
+}
+
+TEST(VirtualEventLoop, AWaitInsideATimerNeverTurnsTheClockBack) {
+  VirtualEventLoop loop;
+  int ticks = 0;
+  auto t = loop.createTimer(100, true, [&] {
+    if (++ticks == 1) loop.wait(350);  // a handler that reads for a while, as a report does
+  });
+  loop.advance(100);
+  EXPECT_EQ(loop.nowMs(), 450);
+  EXPECT_EQ(ticks, 4) << "the ticks due during the wait ran inside it";
+  loop.advance(100);
+  EXPECT_EQ(loop.nowMs(), 550);
+  EXPECT_EQ(ticks, 5);
 }

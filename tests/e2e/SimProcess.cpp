@@ -2,9 +2,9 @@
 
 #include <QDeadlineTimer>
 
-bool SimProcess::start(const QString& personality, const QString& link) {
+bool SimProcess::start(const QString& personality, const QString& link, const QStringList& more) {
   log_.clear();
-  process_.start(VARMEX_SIM_PATH, {"--personality", personality, "--link", link, "-v"});
+  process_.start(VARMEX_SIM_PATH, QStringList{"--personality", personality, "--link", link, "-v"} + more);
   if (!process_.waitForStarted(10000)) return false;
   QDeadlineTimer deadline(10000);
   while (!process_.canReadLine() && !deadline.hasExpired()) process_.waitForReadyRead(200);
@@ -23,6 +23,11 @@ bool SimProcess::stop() {
   }
   log();
   return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
+void SimProcess::kill() {
+  process_.kill();
+  process_.waitForFinished(5000);
 }
 
 QString SimProcess::log() {

@@ -69,7 +69,11 @@ TEST(Program, ConditionsCommentsAndHalt) {
       {"IF(1){IF(0){X=1;}else{X=2;}} Y=X;", "X=2 Y=2 ", 0},
       {"/* X=1; */ Y=2; // Z=3;\r\nW=4;", "Y=2 W=4 ", 0},
       {"/*/X=1;", "X=1 ", 0},
-      {"// a line comment ends only at CR LF\nX=1;", "", 0},
+      // A line comment ends with its line, whether the file ends lines with CR LF or with LF alone.
+      {"// a comment\r\nX=1; // another\r\nY=2;", "X=1 Y=2 ", 0},
+      {"// a comment\nX=1; // another\nY=2;", "X=1 Y=2 ", 0},
+      {"X=1; // a lone CR is no line end\rY=2;\nZ=3;", "X=1 Z=3 ", 0},
+      {"X=1; // the last line", "X=1 ", 0},
       {"X=1; HALT X=2;", "X=1 ", 0},
       {"X", "", 0},
       {"X = 1 + /* inline */ 2 ;", "X=3 ", 0},
@@ -199,6 +203,21 @@ TEST(Program, DelayWaitsOnTheEventLoopWhileEventsRun) {
   p.RunProgram(0);
   EXPECT_EQ(loop.nowMs(), 100);
   EXPECT_EQ(p.GetError(), 1);  // X no longer exists
+}
+
+TEST(Program, AWaitingProgramStopsWhenTheApplicationEnds) {
+  VirtualEventLoop loop;
+  TMathParser p;
+  p.setEventLoop(&loop);
+  p.LoadProgramText("N=0; WHILE(1){N=N+1; DELAY(100);} Y=1;");
+  loop.schedule(250, [&] { loop.requestQuit(); });
+  p.RunProgram(1);
+  EXPECT_EQ(loop.nowMs(), 250);
+  EXPECT_EQ(p.GetError(), 0);
+  Extended n = 0, y = 0;
+  EXPECT_TRUE(p.GetVar("N", n));
+  EXPECT_EQ(n, 3);
+  EXPECT_FALSE(p.GetVar("Y", y));
 }
 
 TEST(Program, IncludeSharesVariablesAndReportsInsideTheIncludedText) {

@@ -182,11 +182,16 @@ TEST_F(FixedAnswers, WorkTimeAnswerOnVersion6And10Products) {
     s.device.DeviceVersion = {c.product, 0, 0, 0};
     s.device.WorkTime = 1;
     s.device.WorkTimeText = "before";
-    s.settings.settingsEdits = {"before", "other"};
+    s.settings.boxes = {SettingsBox{.kind = SettingsBox::Kind::Choice, .text = "choice"},
+                        SettingsBox{.kind = SettingsBox::Kind::WorkTime, .text = "before"},
+                        SettingsBox{.kind = SettingsBox::Kind::Number, .text = "other"}};
     interpret(c.sender, 0x0002, c.payload);
     EXPECT_EQ(s.device.WorkTime, c.workTime);
     EXPECT_EQ(s.device.WorkTimeText, c.text);
-    EXPECT_EQ(s.settings.settingsEdits, (std::vector<std::string>{c.text, "other"}));
+    // The page's first edit box shows the text, and takes it as the unit's value.
+    EXPECT_EQ(s.settings.boxes[1].text, c.text);
+    EXPECT_EQ(s.settings.boxes[0].text, "choice");
+    EXPECT_EQ(s.settings.boxes[2].text, "other");
   }
 }
 
@@ -199,7 +204,9 @@ TEST_F(FixedAnswers, WorkTimeNeedsAProfileWithSettingsAndKeepsTheTextWithoutAPag
   EXPECT_EQ(s.device.WorkTimeText, translate(s, 67));
 }
 
-TEST_F(FixedAnswers, SettingsAnswerIsStoredWholeAndItsPayloadAppended) {
+// Each answer's payload replaces the block: the boxes address it from its first byte and Apply sends it whole,
+// so payloads piling up would send an ever longer block.
+TEST_F(FixedAnswers, SettingsAnswerIsStoredWholeAndItsPayloadBecomesTheBlock) {
   settingCommands({"5", "9"});
   const Bytes first = buildCommandFrame(0x04, 0x0005, {1, 2, 3});
   interpret(first);
@@ -208,14 +215,14 @@ TEST_F(FixedAnswers, SettingsAnswerIsStoredWholeAndItsPayloadAppended) {
   EXPECT_TRUE(s.device.FirstSettingIsWord);
 
   s.device.DeviceVersion = {10, 1, 0, 0};
-  interpret(0x04, 0x0005, {4});
-  EXPECT_EQ(s.device.SettingsBytes, (Bytes{1, 2, 3, 4}));
+  interpret(0x04, 0x0005, {4, 5});
+  EXPECT_EQ(s.device.SettingsBytes, (Bytes{4, 5}));
   EXPECT_FALSE(s.device.FirstSettingIsWord);
 
   interpret(0x02, 0x0005, {7});  // not from the settings side
   interpret(0x04, 0x0105, {7});  // high byte 1
   interpret(0x04, 0x0009, {7});  // only the first setting's command counts
-  EXPECT_EQ(s.device.SettingsBytes, (Bytes{1, 2, 3, 4}));
+  EXPECT_EQ(s.device.SettingsBytes, (Bytes{4, 5}));
 }
 
 TEST_F(FixedAnswers, ASettingsCommandThatIsNoNumberEndsTheFrameBeforeTheHandlers) {

@@ -97,13 +97,13 @@ TEST_F(ButtonsFixture, TheStartCommandCarriesTheWorkTimeOnUnitsThatTakeIt) {
   for (const auto& c : cases) {
     port.writes.clear();
     s.device.DeviceVersion = {c.version, 0, 0, 0};
-    s.settings.settingsEdits = {c.edit};
+    s.settings.boxes = {SettingsBox{.kind = SettingsBox::Kind::WorkTime, .text = c.edit}};
     ButtonsClick(core, 0);
     EXPECT_EQ(written(), Lines{frame(1, c.payload)}) << c.edit;
   }
   port.writes.clear();
   s.device.DeviceVersion = {6, 0, 0, 0};
-  s.settings.settingsEdits.clear();
+  s.settings.boxes = {SettingsBox{.kind = SettingsBox::Kind::Choice}};  // a page without an edit box
   ButtonsClick(core, 0);
   EXPECT_EQ(written(), Lines{frame(1, {7})});
 }

@@ -77,4 +77,28 @@ TEST(ProfileLint, LayoutMistakesAreNamed) {
   for (const auto& c : cases) EXPECT_EQ(lintText(c.text), c.lines) << c.text;
 }
 
+// A number setting's range must fit its bytes: two for the first setting, one for every other.
+TEST(ProfileLint, ASettingsRangeThatItsBytesCannotHoldIsNamed) {
+  const std::string first = "^A194|a1*256+a2||0|65535|8||";
+  const std::string choice = "^A188|a3|189,190|||8||";
+  const struct {
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {first + choice + "^A199|a5||1|255|8||", {}},
+      {first + choice + "^A199|a5||1|300|8||",
+       {"p.pfl:1: record 3 'A': field 5: range 1 to 300 does not fit setting 2's byte (0 to 255)"}},
+      {"^A194|a1||-5|30|8||",
+       {"p.pfl:1: record 1 'A': field 4: range -5 to 30 does not fit setting 0's two bytes (0 to 65535)"}},
+      {"^A194|a1||0|70000|8||",
+       {"p.pfl:1: record 1 'A': field 5: range 0 to 70000 does not fit setting 0's two bytes (0 to 65535)"}},
+      {first + "^A199|a5||9|1|8||", {"p.pfl:1: record 2 'A': field 5: range 9 to 1 is empty"}},
+      {first + "^A199|a5||low|9x|8||",
+       {"p.pfl:1: record 2 'A': field 4: minimum 'low' of a number setting is not a whole number",
+        "p.pfl:1: record 2 'A': field 5: maximum '9x' of a number setting is not a whole number"}},
+      {first + "^A199|a5||||8||", {}},  // no range: the byte's own
+  };
+  for (const auto& c : cases) EXPECT_EQ(lintText(c.text), c.lines) << c.text;
+}
+
 }  // namespace

@@ -24,6 +24,14 @@ TEST_F(ProfileFixture, TheListHoldsTheAutoSearchEntryThenTheFilesByNameIgnoringC
   }
 }
 
+TEST_F(ProfileFixture, TheListFollowsTheFileSystemOrderOfTheWholeFileNames) {
+  for (const char* name : {"Calda.pfl", "Calda-6.pfl", "Calda 2.pfl", "_x.pfl", "Zeta.pfl", "Бв.pfl", "ав.pfl"})
+    std::ofstream(dir / name) << "x";
+  fillProfileList(core, dir.string());
+  EXPECT_EQ(s.selection.comboboxProfiles,
+            (Lines{translate(s, 46), "Calda 2", "Calda-6", "Calda", "Zeta", "_x", "ав", "Бв"}));
+}
+
 TEST_F(ProfileFixture, ChoosingAProfileLoadsItWithoutTheCustomRate) {
   writeProfile("Air", "^09600|^598|1||||1||");
   port.setBaudRate(2400);

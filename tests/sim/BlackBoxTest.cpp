@@ -85,3 +85,25 @@ TEST(SimulatorBlackBox, TheVariableFaultLogIsReadInPairsUpToTheEndFlag) {
   EXPECT_EQ(names.back(), "End");
   EXPECT_EQ(std::count(names.begin(), names.end(), "CdF"), 4);
 }
+
+TEST(SimulatorBlackBox, TheFaultHistoryCanHoldMoreRecordsNewestFirst) {
+  Simulator sim(*findPersonality("air"));
+  sim.setFaultHistory(9);
+  std::vector<int> codes;
+  for (int record = 0; record < 12; ++record) {
+    const Bytes p = payloadOf(ask(sim, Cmd::FaultRecord, {3, 0, static_cast<uint8_t>(17 * record), 0, 17})[0]);
+    if (p[4] != StatId::RecordMarker) break;
+    codes.push_back(*entry(p, StatId::FaultCode));
+  }
+  EXPECT_EQ(codes, (std::vector<int>{1, 10, 26, 10, 1, 10, 26, 10, 1}))
+      << "the newest four as the unit comes, then the same pattern further back";
+}
+
+TEST(SimulatorBlackBox, AFiveRecordLogHoldsFortyEntriesBeforeItsEnd) {
+  Simulator sim(*findPersonality("vario"));
+  sim.setFaultHistory(5);
+  const auto log = variableFaultLog(sim.model().counters(), false);
+  ASSERT_EQ(log.size(), 41u);
+  EXPECT_EQ(log[4].name, "TSt");
+  EXPECT_EQ(log.back().name, "End");
+}

@@ -43,6 +43,19 @@ TEST(SimulatorVersion, OffItsLineRateTheUnitHearsNothing) {
   }
 }
 
+TEST(SimulatorVersion, AUnitSetToAnExactRateHearsOnlyThatRate) {
+  Personality custom = *findPersonality("liquid10");
+  custom.lineRate = 9340;
+  custom.exactRate = true;
+  Simulator sim(custom);
+  for (int rate : {9300, 9339, 9341, 9380, 9600}) {
+    sim.setLineRate(rate);
+    EXPECT_TRUE(ask(sim, Cmd::Version).empty()) << rate;
+  }
+  sim.setLineRate(9340);
+  EXPECT_EQ(ask(sim, Cmd::Version).size(), 1u);
+}
+
 TEST(SimulatorStatus, StartsOnlyOnceTheToolSpeaksAndStopsWhenTheLineCloses) {
   Simulator sim(*findPersonality("air"));
   EXPECT_TRUE(statusFramesDuring(sim, 3000).empty());
@@ -58,6 +71,25 @@ TEST(SimulatorStatus, StartsOnlyOnceTheToolSpeaksAndStopsWhenTheLineCloses) {
   sim.setConnected(false);
   sim.setConnected(true);
   EXPECT_TRUE(statusFramesDuring(sim, 3000).empty()) << "a reopened line waits for the tool again";
+}
+
+// The seconds since power-on (payload bytes 19-20) are the chart's time axis: one second per status frame,
+// however unevenly the serving loop's ticks fall.
+TEST(SimulatorStatus, SecondsSincePowerOnStepByOnePerStatusFrame) {
+  Simulator sim(*findPersonality("air"));
+  sim.tick(2980);
+  ask(sim, Cmd::Version);
+  std::vector<int> seconds;
+  const int steps[] = {7, 993, 1013, 20, 980, 1999, 1, 999, 1040, 960, 20, 1000};
+  for (int round = 0; round < 10; ++round)
+    for (int ms : steps) {
+      sim.tick(ms);
+      for (const auto& f : framesIn(sim.takeOutput()))
+        if (commandOf(f) == Cmd::Status) seconds.push_back(payloadOf(f)[19] * 256 + payloadOf(f)[20]);
+    }
+  ASSERT_GT(seconds.size(), 50u);
+  EXPECT_EQ(seconds.front(), 3);
+  for (size_t i = 1; i < seconds.size(); ++i) ASSERT_EQ(seconds[i], seconds[i - 1] + 1) << "frame " << i;
 }
 
 TEST(SimulatorStatus, IdleValuesLieInTheirRanges) {

@@ -32,3 +32,5 @@ expect_run("X=21.6; PRINT('T=',X,' C'); Y=X/2;" "T=22 C\nX=21.6\nY=10.8\n" 0 "")
 expect_run("X=1; Y=Z;" "X=1\n" 1 "error 1 at 9: Переменная не найдена [X=1; Y=Z;#]\n")
 expect_run("WHILE(1){}" "" 1 "error 17 at 9: Превышено число шагов программы [WHILE(1){#}]\n" --max-steps 50)
 expect_run("PRINT(1);" "" 0 "" --option 0)
+# A program file with Linux line ends: each // comment ends at its line.
+expect_run("// the set point\nX=21.5; // degrees\nPRINT('X=',X);\n" "X=22\nX=21.5\n" 0 "")

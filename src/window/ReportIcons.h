@@ -1,0 +1,11 @@
+#pragma once
+#include <QIcon>
+
+namespace varmex {
+
+// The report window's button glyphs, drawn with QPainter.
+QIcon printGlyph();
+QIcon pictureGlyph();
+QIcon pdfGlyph();
+
+}  // namespace varmex
