@@ -4,7 +4,9 @@
 // program does, and draw ten antialiased lines two pixels wide. Run offscreen, Release:
 //   build/bin/bench_chart_spike --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 #include <qcustomplot.h>
 
 #include <QApplication>
@@ -37,8 +39,12 @@ double valueAt(int line, double x) {
 
 // Heap in use, large blocks the allocator maps on their own included.
 size_t heapInUse() {
+#if defined(__GLIBC__)
   const struct mallinfo2 m = mallinfo2();
   return m.uordblks + m.hblkhd;
+#else
+  return 0;  // the heap is measured with glibc only
+#endif
 }
 
 // The program's model: every point of every line.

@@ -4,7 +4,9 @@
 // 100 ms; at most 32 bytes per stored point. Offscreen, Release:
 //   build/bin/bench_charts --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 #include <qcustomplot.h>
 
 #include <QApplication>
@@ -30,8 +32,12 @@ double valueAt(int line, double x) {
 }
 
 size_t heapInUse() {
+#if defined(__GLIBC__)
   const struct mallinfo2 m = mallinfo2();
   return m.uordblks + m.hblkhd;  // large blocks the allocator maps on their own included
+#else
+  return 0;  // the heap is measured with glibc only
+#endif
 }
 
 // The program's chart model with one plot presenting it, as the chart panel does.
