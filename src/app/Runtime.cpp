@@ -1,6 +1,7 @@
 #include "app/Runtime.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QLocale>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "app/Demo.h"
 #include "charts/ChartSettingsFile.h"
 #include "control/Commands.h"
+#include "control/Recovery.h"
 #include "control/RunHandler.h"
 #include "core/Log.h"
 #include "core/QtEventLoop.h"
@@ -31,6 +33,9 @@ Runtime::Runtime(AppOptions options, std::unique_ptr<Port> port, std::unique_ptr
   if (!loop_) loop_ = std::make_unique<QtEventLoop>();
   program_ = std::make_unique<Program>(*port_, *loop_, views_, profilesFolder(options_));
   placeChartSettings();
+  if (!options_.recoveryFolder.empty())
+    keepSessionsIn(program_->core, options_.recoveryFolder,
+                   QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz").toStdString());
 }
 
 void Runtime::placeChartSettings() {
@@ -72,6 +77,7 @@ void Runtime::start() {
   runHandler(core, [&] { FormCreate(core, russian); });
   if (options_.language >= 0 && options_.language != s.shell.LangIndex)
     runHandler(core, [&] { switchLanguage(core, options_.language); });
+  runHandler(core, [&] { offerUnsavedSession(core); });
 
   if (!options_.port.empty()) {
     port_->setPortName(options_.port);
@@ -82,6 +88,8 @@ void Runtime::start() {
   if (options_.demo && !core.loop.quitting()) startDemo();
   if (options_.search && !core.loop.quitting()) selectProfile(translate(s, Row::AutoSearch));
 }
+
+void Runtime::finish() { endSession(program_->core); }
 
 void Runtime::selectProfile(const std::string& name) {
   Core& core = program_->core;

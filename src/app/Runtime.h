@@ -30,8 +30,11 @@ class Runtime {
   const AppOptions& options() const { return options_; }
 
   // Start-up, once the window is up: port list, locale, language, profile list, then what the options ask for
-  // (port, profile, demo). Ends early when the program is closed meanwhile (core().loop.quitting()).
+  // (port, profile, demo), and the offer of a session an earlier run left behind. Ends early when the program is
+  // closed meanwhile (core().loop.quitting()).
   void start();
+  // The normal end of the run (not a crash): the session kept for recovery is no longer needed.
+  void finish();
 
  private:
   // A choice made for the user: the profile list shows it as if picked there.

@@ -12,6 +12,7 @@
 #include "app/Application.h"
 #include "app/Runtime.h"
 #include "app/SignalBridge.h"
+#include "core/UserFolders.h"
 #include "window/MainWindow.h"
 
 using namespace varmex;
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   // Qt sees only the program name: every argument is ours, Qt is set up through its environment variables.
   int qtArgc = 1;
   Application app(qtArgc, argv);
+  options.recoveryFolder = userFolder(UserFolder::Data);
 
   std::unique_ptr<Runtime> runtime;
   std::unique_ptr<TSDIAppForm> window;
@@ -107,11 +109,13 @@ int main(int argc, char** argv) {
   // Closed while starting (a close during the profile's version probe): the window is gone, and the event loop
   // would only wait for a window that will never come back.
   if (runtime->core().loop.quitting()) {
+    runtime->finish();
     window.reset();
     return 0;
   }
   if (!options.screenshot.empty()) scheduleScreenshot(*window, options);
   const int code = app.exec();
-  window.reset();  // the window goes before the program it presents
+  runtime->finish();  // a normal end: the session kept against a crash is not needed
+  window.reset();     // the window goes before the program it presents
   return code;
 }

@@ -20,6 +20,9 @@ struct Timers {
   std::unique_ptr<Timer> Timer7;       // 1000 ms one-shot fault display
   std::unique_ptr<Timer> Timer8;       // 2000 ms "UBR" read
   std::unique_ptr<Timer> TimerReport;  // 100 ms  report dispatch
+
+  // 30 s: keeps the session in case the program ends abnormally.
+  std::unique_ptr<Timer> TimerRecovery;
 };
 
 // What every handler works with: the shared state, the serial line, the clock, the window and the timers.

@@ -147,6 +147,9 @@ struct SurfaceState {
 struct GridsState {
   TextGrid StringGrid1{2, 1};    // live table
   TextGrid StringGrid2{21, 17};  // memory grid
+  // Pixel widths of the live table's columns, by column, as a recording load sets them; empty (or 0 for a
+  // column): the view's own width.
+  std::vector<int> liveColumnWidths;
 };
 
 // A series colour as the chart settings file stores it: low byte red, then green, then blue.
@@ -255,6 +258,17 @@ struct ReportsState {
   std::shared_ptr<const ReportDocument> last;
 };
 
+// Recordings: the session kept in case the program ends abnormally, and one left by an earlier run.
+struct RecordingState {
+  std::string recoveryFolder;             // where unsaved sessions are kept; empty: they are not
+  std::string recoveryFile;               // this run's
+  std::vector<std::string> removeAtExit;  // this run's file and the earlier sessions opened in this run
+  std::string offeredSession;             // an earlier run's unsaved session on offer; empty: none
+  int keptRows = 0;                       // the table as last kept: nothing is written again until it changes
+  std::vector<std::string> keptLastRow;
+  std::string recoveryError;  // the last failure to keep it, reported once
+};
+
 // The application's shared state, in named parts. One instance, owned by the Core, passed by reference.
 struct State {
   ShellState shell;
@@ -269,6 +283,7 @@ struct State {
   ProductSearchState search;
   ReportsState reports;
   FormChartState formChart;
+  RecordingState recording;
 };
 
 }  // namespace varmex

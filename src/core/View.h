@@ -64,6 +64,7 @@ class View {
   virtual ReportDate reportDate() { return {}; }
   // A report has been built: show it in a window of its own.
   virtual void reportReady(const std::shared_ptr<const ReportDocument>& /*report*/) {}
+  virtual void unsavedSessionChanged() {}  // recording.offeredSession: offer it, or no longer
 };
 
 }  // namespace varmex

@@ -44,6 +44,7 @@ void ViewList::searchChanged() { each([](View& v) { v.searchChanged(); }); }
 void ViewList::reportReady(const std::shared_ptr<const ReportDocument>& report) {
   each([&](View& v) { v.reportReady(report); });
 }
+void ViewList::unsavedSessionChanged() { each([](View& v) { v.unsavedSessionChanged(); }); }
 // clang-format on
 
 ReportDate ViewList::reportDate() { return views_.empty() ? View::reportDate() : views_.front()->reportDate(); }

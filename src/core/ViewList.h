@@ -45,6 +45,7 @@ class ViewList : public View {
   void searchChanged() override;
   ReportDate reportDate() override;
   void reportReady(const std::shared_ptr<const ReportDocument>& report) override;
+  void unsavedSessionChanged() override;
 
  private:
   template <typename Call>

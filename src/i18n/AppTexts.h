@@ -9,8 +9,6 @@ namespace varmex {
 enum class AppText {
   MemoryTab,         // the settings panel's tab with the memory grid
   SimulatedHeater,   // the demo's banner, before the personality's name
-  SaveNotAvailable,  // until recordings can be saved
-  LoadNotAvailable,
   SearchProgress,    // the status bar during the product search: rate, request, requests per rate
   StopSearch,        // the action that ends a running search
   SearchStopped,     // its log line
@@ -26,6 +24,24 @@ enum class AppText {
   ReportSaveJpeg,
   ReportSavePdf,
   ReportNotPrinted,  // %1 is the printer
+  // Recordings: why a file did not load (after "FILE: "), a save or load that failed, the progress
+  RecordingCannotRead,
+  RecordingTooLarge,
+  RecordingNotText,
+  RecordingTruncated,
+  RecordingTooFewFields,
+  RecordingCancelled,
+  RecordingNotSaved,  // before the file and the reason
+  RecordingNotLoaded,
+  RecordingSaving,
+  RecordingLoading,
+  RecordingStop,  // the progress dialog's button that stops a load
+  // The session kept in case the program ends abnormally, and its offer at the next start
+  UnsavedSessionFound,  // before the file's name
+  OpenUnsavedSession,
+  DiscardUnsavedSession,
+  UnsavedSessionNotKept,  // before the reason
+  UnsavedSessionDiscarded,
   ChartWindow,              // the View group's toggle of the detached chart window, and its title
   ChartSettingsNotNumber,   // %1 file, %2 line, %3 the text there
   ChartSettingsTooShort,    // %1 file, %2 line

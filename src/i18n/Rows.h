@@ -6,6 +6,11 @@ namespace varmex::Row {
 constexpr int Profile = 6;       // "Profile: "
 constexpr int NoConnection = 7;  // "No connection. Possible profile not selected"
 constexpr int Version = 8;       // "Version: "
+constexpr int DataLoaded = 14;   // "Data has been loaded: "
+constexpr int ProfileName = 15;  // "Profile name: "
+constexpr int DeviceVersion = 16;
+constexpr int FirmwareVersion = 17;
+constexpr int DataSaved = 18;    // "Data has been saved: "
 constexpr int Connection = 19;   // ribbon group captions 19..23
 constexpr int MilliLitres = 24;  // "ml"
 constexpr int SelectFuelPump = 25;

@@ -37,19 +37,6 @@ std::string hex2(int v) {
   return buf;
 }
 
-void resetLiveTable(Core& core) {
-  core.state.grids.StringGrid1 = TextGrid(2, 1);
-  core.view.liveTableReset();
-}
-
-void resetMemoryGrid(Core& core) {
-  TextGrid& g = core.state.grids.StringGrid2;
-  g = TextGrid(21, 17);
-  for (int c = 1; c <= 16; ++c) g.setCell(c, 0, hex2(c - 1));
-  for (int r = 1; r <= 20; ++r) g.setCell(0, r, hex2(r - 1));
-  core.view.memoryGridChanged();
-}
-
 std::string versionText(const std::vector<int>& v) {
   std::string out;
   for (size_t i = 0; i < v.size(); ++i) {
@@ -113,6 +100,20 @@ void reportBrokenProfile(Core& core, const ProfileError& e) {
 }
 
 }  // namespace
+
+void resetLiveTable(Core& core) {
+  core.state.grids.StringGrid1 = TextGrid(2, 1);
+  core.state.grids.liveColumnWidths.clear();
+  core.view.liveTableReset();
+}
+
+void resetMemoryGrid(Core& core) {
+  TextGrid& g = core.state.grids.StringGrid2;
+  g = TextGrid(21, 17);
+  for (int c = 1; c <= 16; ++c) g.setCell(c, 0, hex2(c - 1));
+  for (int r = 1; r <= 20; ++r) g.setCell(0, r, hex2(r - 1));
+  core.view.memoryGridChanged();
+}
 
 void clearForm(Core& core) { core.state.profile = ProfileTables{}; }
 

@@ -13,6 +13,10 @@ namespace varmex {
 void loadProfile(Core& core, const std::string& path, const std::string& name);
 // Empties every profile table; XAxisColumn := 2.
 void clearForm(Core& core);
+// The live table back to its empty shape: two rows, one hidden column.
+void resetLiveTable(Core& core);
+// The memory grid emptied, 21 rows by 17 columns, its headers labelled 00..0F across and 00..13 down.
+void resetMemoryGrid(Core& core);
 // The profile folder's file for `name`.
 std::string profilePath(const Core& core, const std::string& name);
 // Rebuilds the profile list: the auto-search entry, then the profile names in the file system's order of their

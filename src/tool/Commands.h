@@ -11,5 +11,9 @@ int runCommand(const Args& args);
 int decodeCommand(const Args& args);
 int lintCommand(const Args& args);
 int reportCommand(const Args& args);  // needs the report renderer (Qt Gui)
+int exportCommand(const Args& args);
+#ifdef VARMEX_TOOL_MONITOR
+int monitorCommand(const Args& args);
+#endif
 
 }  // namespace varmex::tool

@@ -27,6 +27,12 @@ const Command kCommands[] = {
      "                     [--version A.B.C.D] [--identity HEX] [--lang en|ru|de|ja]\n"
      "                     [--date 'YYYY-MM-DD HH:MM'] (--list | --jpeg BASE | --pdf FILE)"},
 #endif
+    {"export", varmex::tool::exportCommand, "export [--info] FILE.data [-o FILE.csv]"},
+#ifdef VARMEX_TOOL_MONITOR
+    {"monitor", varmex::tool::monitorCommand,
+     "monitor --port NAME (--profile NAME | --profile-file FILE) [--profiles-dir DIR]\n"
+     "                      [--duration SECONDS] [--save FILE.data] [--csv]"},
+#endif
 };
 
 void printUsage(std::ostream& out) {

@@ -34,6 +34,10 @@ void LiveTablePanel::liveTableReset() {
   model_->reset();
   chartLookChanged();
   view_->setColumnHidden(0, true);
+  // A loaded recording sizes its columns by their names.
+  const auto& widths = core_.state.grids.liveColumnWidths;
+  for (size_t c = 1; c < widths.size(); ++c)
+    if (widths[c] > 0) view_->setColumnWidth(static_cast<int>(c), widths[c]);
 }
 
 void LiveTablePanel::liveTableRowAppended() { model_->syncRows(); }

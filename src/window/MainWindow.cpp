@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -16,6 +17,8 @@
 #include <iostream>
 
 #include "control/ChartCommands.h"
+#include "control/Recovery.h"
+#include "control/RunHandler.h"
 #include "i18n/AppTexts.h"
 #include "search/SearchProgress.h"
 #include "shell/PanelLayout.h"
@@ -25,10 +28,12 @@
 #include "window/InfoPanel.h"
 #include "window/LiveTablePanel.h"
 #include "window/NoticeBanner.h"
+#include "window/RecordingFiles.h"
 #include "window/ReportWindow.h"
 #include "window/RibbonBar.h"
 #include "window/RibbonGroup.h"
 #include "window/SettingsPanel.h"
+#include "window/UnsavedSessionNotice.h"
 #include "window/WidgetHelpers.h"
 
 namespace varmex {
@@ -87,6 +92,19 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
   connect(ribbon_, &RibbonBar::exitRequested, this, &QWidget::close);
   connect(ribbon_, &RibbonBar::saveRequested, this, [this] { file_btnSaveClick(); });
   connect(ribbon_, &RibbonBar::loadRequested, this, [this] { file_btnLoadClick(); });
+  recordings_ = new RecordingFiles(core, this);
+  sessionNotice_ = new UnsavedSessionNotice(core, area);
+  connect(sessionNotice_, &UnsavedSessionNotice::openRequested, this, [this] {
+    Core& c = program_.core;
+    recordings_->loadFrom(qstr(c.state.recording.offeredSession), [&c] { unsavedSessionOpened(c); });
+  });
+  connect(sessionNotice_, &UnsavedSessionNotice::discardRequested, this,
+          [this] { runHandler(program_.core, [this] { discardUnsavedSession(program_.core); }); });
+  for (auto [name, keys] : {std::pair{"Action1", QKeySequence::Save}, std::pair{"Action5", QKeySequence::Open}}) {
+    QAction* a = action(name);
+    a->setShortcut(keys);
+    addAction(a);  // the application menu is hidden: the window carries the shortcut
+  }
 
   statusLabel_ = new QLabel(this);
   statusLabel_->setObjectName("StatusBar");
@@ -108,7 +126,8 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
 
   // The frame first: it answers the questions (the time of a log line).
   views_.add(*this);
-  for (View* v : std::initializer_list<View*>{ribbon_, chartPanel_, settingsPanel_, livePanel_, infoPanel_, formChart_})
+  for (View* v : std::initializer_list<View*>{ribbon_, chartPanel_, settingsPanel_, livePanel_, infoPanel_, formChart_,
+                                              sessionNotice_})
     views_.add(*v);
   ribbon_->indicatorsChanged();
   ribbon_->portButtonChanged();
@@ -117,8 +136,8 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
 
 TSDIAppForm::~TSDIAppForm() {
   // Nothing the program does from here on reaches a widget being taken down.
-  for (View* v :
-       std::initializer_list<View*>{this, ribbon_, chartPanel_, settingsPanel_, livePanel_, infoPanel_, formChart_})
+  for (View* v : std::initializer_list<View*>{this, ribbon_, chartPanel_, settingsPanel_, livePanel_, infoPanel_,
+                                              formChart_, sessionNotice_})
     views_.remove(*v);
   if (tray_) tray_->hide();
 }
@@ -268,12 +287,7 @@ void TSDIAppForm::layoutPanels() {
 
 // ---- recordings ----
 
-// Recordings are not wired yet; say so rather than do nothing.
-void TSDIAppForm::file_btnSaveClick() {
-  messageBox(NoticeKind::Information, appText(program_.core.state.shell.LangIndex, AppText::SaveNotAvailable));
-}
-void TSDIAppForm::file_btnLoadClick() {
-  messageBox(NoticeKind::Information, appText(program_.core.state.shell.LangIndex, AppText::LoadNotAvailable));
-}
+void TSDIAppForm::file_btnSaveClick() { recordings_->file_btnSaveClick(); }
+void TSDIAppForm::file_btnLoadClick() { recordings_->file_btnLoadClick(); }
 
 }  // namespace varmex

@@ -23,9 +23,11 @@ class GridModel;
 class InfoPanel;
 class LiveTablePanel;
 class NoticeBanner;
+class RecordingFiles;
 class RibbonBar;
 class SettingsPanel;
 class TformChart;
+class UnsavedSessionNotice;
 
 // The main window: a frame holding the ribbon and the four work panels (chart, settings, live table,
 // information), with the status bar, the tray notices and the message boxes. Each panel presents its share
@@ -42,6 +44,8 @@ class TSDIAppForm : public QMainWindow, public View {
   GridModel* liveTableModel() const;
   QPlainTextEdit* infoPanel() const;
   NoticeBanner* noticeBanner() const { return banner_; }
+  RecordingFiles* recordings() const { return recordings_; }
+  UnsavedSessionNotice* unsavedSessionNotice() const { return sessionNotice_; }
   QFrame* panel(int i) const { return panels_[i]; }
   ChartPanel* chartPanel() const { return chartPanel_; }
   TformChart* formChart() const { return formChart_; }
@@ -97,6 +101,8 @@ class TSDIAppForm : public QMainWindow, public View {
   QLabel* statusLabel_ = nullptr;
   QLabel* demoLabel_ = nullptr;
   QProgressBar* searchBar_ = nullptr;  // how far a running product search has got
+  RecordingFiles* recordings_ = nullptr;
+  UnsavedSessionNotice* sessionNotice_ = nullptr;
 };
 
 }  // namespace varmex

@@ -7,6 +7,7 @@
 
 #include "core/Core.h"
 #include "profiles/Buttons.h"
+#include "shell/ProgramCaption.h"
 
 class QAction;
 class QCheckBox;
@@ -19,9 +20,6 @@ namespace varmex {
 
 class IconSet;
 class RibbonGroup;
-
-// The caption of the ribbon's one page: the program's name and version.
-inline constexpr const char* kProgramCaption = "Varmex Test 1.17.3.0";
 
 // The ribbon: the application menu, the fixed groups (connection, view, hysteresis, voltage limits,
 // pressure, adapter check) and the three groups built from the profile. It presents the ribbon's share of the

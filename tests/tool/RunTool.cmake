@@ -2,7 +2,8 @@
 #   TOOL, ARGS (separated by |), EXPECT_RC, and one of EXPECT_FILE (exact standard output) or EXPECT_ERROR (a regular
 #   expression the error output must match); INPUT feeds a file to standard input; EXPECT_PICTURES (separated by |)
 #   are files the call must have written, each "FILE WIDTHxHEIGHT" for a JPEG of that size or "FILE PAGES" for a PDF
-#   with that many pages.
+#   with that many pages; WRITTEN names a file the tool writes, whose content must equal EXPECT_WRITTEN (removed
+#   first, so an old one cannot pass).
 string(REPLACE "|" ";" args "${ARGS}")
 set(input_args)
 if(INPUT)
@@ -13,6 +14,9 @@ string(REGEX REPLACE " [0-9x]+(\\||$)" ";" old_pictures "${EXPECT_PICTURES}")
 foreach(old ${old_pictures})
   file(REMOVE ${old})
 endforeach()
+if(WRITTEN)
+  file(REMOVE ${WRITTEN})
+endif()
 execute_process(COMMAND ${TOOL} ${args} ${input_args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL EXPECT_RC)
   message(FATAL_ERROR "exit code ${rc}, expected ${EXPECT_RC}\nstdout:\n${out}\nstderr:\n${err}")
@@ -21,6 +25,13 @@ if(EXPECT_FILE)
   file(READ ${EXPECT_FILE} expected)
   if(NOT out STREQUAL expected)
     message(FATAL_ERROR "output differs from ${EXPECT_FILE}:\n${out}")
+  endif()
+endif()
+if(WRITTEN)
+  file(READ ${WRITTEN} written)
+  file(READ ${EXPECT_WRITTEN} expected)
+  if(NOT written STREQUAL expected)
+    message(FATAL_ERROR "${WRITTEN} differs from ${EXPECT_WRITTEN}:\n${written}")
   endif()
 endif()
 if(EXPECT_ERROR AND NOT err MATCHES "${EXPECT_ERROR}")

@@ -1,0 +1,44 @@
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "recording/Recording.h"
+
+namespace varmex {
+
+// Why a file did not load as a recording. Nothing of it is used then.
+enum class RecordingProblem {
+  None,
+  CannotRead,    // the file cannot be opened or read (the system's reason goes with it)
+  TooLarge,      // more bytes than any recording this program writes could sensibly hold
+  NotText,       // control characters or NUL bytes: some other kind of file
+  Truncated,     // the line has no end: the file was cut short
+  TooFewFields,  // fewer than the three head fields
+  Cancelled,     // the user stopped the load
+};
+
+// Files beyond this size are refused before they are read.
+constexpr std::size_t kMaxRecordingBytes = std::size_t{256} << 20;
+// Tables beyond this many cells (rows times the widest row) are refused: about 1 GiB of memory.
+constexpr std::size_t kMaxRecordingCells = std::size_t{32} << 20;
+
+// Progress of a long read, for a progress display on another thread, and the user's stop.
+struct ReadProgress {
+  std::atomic<int> permille{0};
+  std::atomic<bool> cancel{false};
+};
+
+// Parses a recording file's bytes whole: UTF-8, or Windows-1251 when they are not valid UTF-8. Only the
+// first line counts; it may end with CR LF, LF or CR. `out` is written only on success.
+RecordingProblem parseRecording(std::string_view bytes, Recording& out, ReadProgress* progress = nullptr);
+
+// Reads and parses the file at `path`. On CannotRead, `systemReason` says why.
+RecordingProblem readRecordingFile(const std::string& path, Recording& out, std::string& systemReason,
+                                   ReadProgress* progress = nullptr);
+
+// The reason in the language of translation-table column `language`, for "FILE: reason" messages.
+std::string recordingProblemText(int language, RecordingProblem problem, const std::string& systemReason = {});
+
+}  // namespace varmex

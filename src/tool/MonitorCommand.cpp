@@ -1,0 +1,174 @@
+// monitor: the program's core on Qt Core's event loop with the real serial port, printing the live table.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <atomic>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+#include "control/Program.h"
+#include "control/Recordings.h"
+#include "core/AtomicFile.h"
+#include "core/QtEventLoop.h"
+#include "link/ComPort.h"
+#include "profiles/ProfileLoader.h"
+#include "profiles/ProfileText.h"
+#include "tool/Commands.h"
+#include "tool/MonitorView.h"
+
+namespace varmex::tool {
+
+namespace {
+
+struct MonitorOptions {
+  std::string port;
+  std::string profile;      // by name, from the profile folder
+  std::string profileFile;  // or a file
+  std::string profilesDir;
+  double duration = 0;  // seconds; 0: until a signal
+  std::string save;
+  bool csv = false;
+};
+
+MonitorOptions parseOptions(const Args& args) {
+  MonitorOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i], value;
+    const size_t eq = name.find('=');
+    const bool inlineValue = name.starts_with("--") && eq != std::string::npos;
+    if (inlineValue) value = name.substr(eq + 1), name = name.substr(0, eq);
+    auto take = [&]() -> std::string {
+      if (!inlineValue) {
+        if (i + 1 >= args.size()) throw UsageError{name + " needs a value"};
+        value = args[++i];
+      }
+      if (value.empty()) throw UsageError{name + " needs a value"};
+      return value;
+    };
+    if (name == "--csv" && !inlineValue) {
+      o.csv = true;
+    } else if (name == "--port") {
+      o.port = take();
+    } else if (name == "--profile") {
+      o.profile = take();
+    } else if (name == "--profile-file") {
+      o.profileFile = take();
+    } else if (name == "--profiles-dir") {
+      o.profilesDir = take();
+    } else if (name == "--save") {
+      o.save = take();
+    } else if (name == "--duration") {
+      const std::string text = take();
+      char* end = nullptr;
+      o.duration = std::strtod(text.c_str(), &end);
+      if (*end || !std::isfinite(o.duration) || o.duration <= 0 || o.duration > 1e7)
+        throw UsageError{"--duration: '" + text + "' is not a number of seconds above 0"};
+    } else {
+      throw UsageError{"unknown option '" + args[i] + "'"};
+    }
+  }
+  if (o.port.empty()) throw UsageError{"--port NAME is required"};
+  if (o.profile.empty() == o.profileFile.empty())
+    throw UsageError{"give one of --profile NAME and --profile-file FILE"};
+  return o;
+}
+
+// SIGINT and SIGTERM end the monitor the normal way; the handler only raises a flag the event loop looks at.
+volatile std::sig_atomic_t stopRequested = 0;
+extern "C" void onStopSignal(int) { stopRequested = 1; }
+
+constexpr int kSignalPollMs = 100;
+
+}  // namespace
+
+// 0 after --duration or a signal, 1 when the port or the profile fails or the recording cannot be saved,
+// 2 on bad arguments.
+int monitorCommand(const Args& args) {
+  const MonitorOptions o = parseOptions(args);
+  int argc = 1;
+  char programName[] = "varmex-tool";
+  char* argv[] = {programName, nullptr};
+  QCoreApplication app(argc, argv);
+
+  std::string folder = o.profilesDir, path, name;
+  if (folder.empty()) folder = QDir(QCoreApplication::applicationDirPath()).filePath("Profiles").toStdString();
+  if (o.profileFile.empty()) {
+    name = o.profile;
+    path = (QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(name) + ".pfl")).toStdString();
+  } else {
+    path = o.profileFile;
+    name = QFileInfo(QString::fromStdString(path)).completeBaseName().toStdString();
+  }
+  ProfileText profile;
+  if (!readProfileFile(path, profile)) {
+    std::cerr << path << ": cannot read the profile\n";
+    return 1;
+  }
+
+  ComPort port;
+  port.setPortName(o.port);
+  try {
+    port.Open();
+  } catch (const PortError& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+
+  QtEventLoop loop;
+  MonitorView view(std::cout, std::cerr, o.csv);
+  Program program(port, loop, view, folder);
+  Core& core = program.core;
+  view.attach(core);
+
+  int status = 0;
+  bool monitoring = false;  // the profile is loaded: a closed port from here on means it was lost
+  auto stop = [&](int code) {
+    if (code > status) status = code;
+    loop.requestQuit();  // a wait in progress (the version probe) returns at once
+    QCoreApplication::exit(status);
+  };
+  std::signal(SIGINT, onStopSignal);
+  std::signal(SIGTERM, onStopSignal);
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (stopRequested) stop(0);
+    if (monitoring && !port.Connected()) stop(1);  // the adapter went away; the log says so
+  });
+  watch.start(kSignalPollMs);
+  if (o.duration > 0) QTimer::singleShot(static_cast<int>(std::llround(o.duration * 1000)), [&] { stop(0); });
+
+  core.state.selection.ProfileName = name;
+  try {
+    loadProfile(core, path, name);
+  } catch (const std::exception& e) {
+    view.flush();
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+  view.printHeader();
+  view.flush();
+  if (!loop.quitting()) {
+    monitoring = true;
+    app.exec();
+  }
+  monitoring = false;
+  view.flush();
+
+  if (!o.save.empty()) {
+    std::string error;
+    if (!writeFileAtomically(o.save, recordingOfLiveTable(core), error)) {
+      std::cerr << error << "\n";
+      return 1;
+    }
+    recordingSaved(core, o.save);
+    view.flush();
+  }
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  return status;
+}
+
+}  // namespace varmex::tool
