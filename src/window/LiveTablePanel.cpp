@@ -51,7 +51,7 @@ void LiveTablePanel::chartLookChanged() {
 }
 
 bool LiveTablePanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched == view_->viewport()) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QModelIndex at = view_->indexAt(mouse->position().toPoint());
     if (at.isValid()) {

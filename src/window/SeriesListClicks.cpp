@@ -10,14 +10,19 @@ namespace varmex {
 
 SeriesListClicks::SeriesListClicks(QTableView* list, std::function<void(int, bool)> clicked,
                                    std::function<void(int)> doubleClicked)
-    : QObject(list), list_(list), clicked_(std::move(clicked)), doubleClicked_(std::move(doubleClicked)) {
-  list->viewport()->installEventFilter(this);
+    : QObject(list),
+      list_(list),
+      viewport_(list->viewport()),
+      clicked_(std::move(clicked)),
+      doubleClicked_(std::move(doubleClicked)) {
+  viewport_->installEventFilter(this);
 }
 
 bool SeriesListClicks::eventFilter(QObject* watched, QEvent* event) {
   const bool click = event->type() == QEvent::MouseButtonRelease;
   const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
-  if (watched != list_->viewport() || !(click || doubleClick)) return false;
+  // The list is not asked about other events: they come while it is being taken down too.
+  if (!(click || doubleClick) || watched != viewport_) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const int row = list_->rowAt(mouse->position().toPoint().y());
   if (mouse->button() != Qt::LeftButton || row < 0) return false;

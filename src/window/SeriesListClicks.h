@@ -7,6 +7,7 @@
 #include "core/State.h"
 
 class QTableView;
+class QWidget;
 
 namespace varmex {
 
@@ -23,6 +24,7 @@ class SeriesListClicks : public QObject {
 
  private:
   QTableView* list_;
+  QWidget* viewport_;
   std::function<void(int, bool)> clicked_;
   std::function<void(int)> doubleClicked_;
 };
