@@ -15,7 +15,7 @@ namespace varmex {
 
 std::string recordingOfLiveTable(const Core& core) {
   const State& s = core.state;
-  return formatRecording(" " + s.selection.ProfileName, versionField(s.device.DeviceVersion), kProgramCaption,
+  return formatRecording(" " + s.selection.ProfileName, versionText(s.device.DeviceVersion), kProgramCaption,
                          s.grids.StringGrid1);
 }
 

@@ -4,6 +4,15 @@
 
 namespace varmex {
 
+std::string versionText(const std::vector<int>& version) {
+  std::string out;
+  for (size_t i = 0; i < version.size(); ++i) {
+    if (i) out += '.';
+    out += std::to_string(version[i]);
+  }
+  return out;
+}
+
 void SurfaceState::setSpinEdit(int i, int value) {
   // A spin edit whose range is empty takes any value, as the control does.
   spinEdit[i] = spinMin[i] < spinMax[i] ? std::clamp(value, spinMin[i], spinMax[i]) : value;

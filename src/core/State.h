@@ -118,6 +118,10 @@ struct DeviceState {
 };
 
 // The ribbon's controls: the groups built from the profile, their menus, the fixed groups' values.
+// A device version as the log and the recordings show it: "6.3.1.2"; empty while unknown.
+std::string versionText(const std::vector<int>& version);
+
+// The ribbon's controls: the groups built from the profile, their menus, the fixed groups' values.
 struct SurfaceState {
   std::array<std::vector<RibbonItem>, 3> profileGroups;  // Diagnostics, Control, Malfunctions
   std::vector<RibbonItem> adapterGroup;                  // RibbonGroup10

@@ -37,15 +37,6 @@ std::string hex2(int v) {
   return buf;
 }
 
-std::string versionText(const std::vector<int>& v) {
-  std::string out;
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (i) out += '.';
-    out += std::to_string(v[i]);
-  }
-  return out;
-}
-
 // Pass one: the line rate and the profile version.
 void readLineSettings(Core& core, const ProfileText& profile) {
   for (const ProfileRecord& r : scanRecords(profile, "0123V")) {

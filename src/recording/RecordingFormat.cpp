@@ -40,15 +40,6 @@ void appendHead(std::string& out, std::string_view text) { appendField(out, text
 
 }  // namespace
 
-std::string versionField(const std::vector<int>& version) {
-  std::string out;
-  for (size_t i = 0; i < version.size(); ++i) {
-    if (i) out += '.';
-    out += std::to_string(version[i]);
-  }
-  return out;
-}
-
 std::string recordingCellText(std::string_view text) {
   std::string out;
   appendCell(out, text);

@@ -11,9 +11,6 @@ namespace varmex {
 // name; the device version; the program's name and version; then every row of the live table, row 0 (the
 // column names) first, its cells of columns 1 to n joined with "^". Column 0 is not written.
 
-// The device version as field 1 writes it: the numbers joined with "."; empty when unknown.
-std::string versionField(const std::vector<int>& version);
-
 // A cell or head field as written. The reader splits at ";" and "^" and ends the line at CR or LF, so those
 // characters never reach the file: ";" and "^" become their full-width forms (U+FF1B, U+FF3E), which read
 // the same and split nowhere, and a line break becomes a blank. Everything else is written as it stands.

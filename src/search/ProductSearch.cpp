@@ -49,15 +49,6 @@ std::string errorClassName(const std::exception& e) {
   return name;
 }
 
-std::string versionText(const std::vector<int>& v) {
-  std::string out;
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (i) out += '.';
-    out += std::to_string(v[i]);
-  }
-  return out;
-}
-
 void endSearch(ProductSearchState& s) {
   s.SearchState = 0;
   s.SearchActive = false;

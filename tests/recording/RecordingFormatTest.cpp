@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/State.h"
 #include "recording/Csv.h"
 #include "recording/RecordingFormat.h"
 #include "recording/RecordingReader.h"
@@ -42,10 +43,10 @@ Recording parsed(std::string_view bytes) {
 
 TEST(RecordingFormat, WritesTheHeadFieldsAndTheRowsOnOneLine) {
   const TextGrid t = table({{"T", "U"}, {"20", "13.5"}});
-  EXPECT_EQ(formatRecording(" P1", versionField({6, 3, 1, 2}), kCaption, t),
+  EXPECT_EQ(formatRecording(" P1", versionText({6, 3, 1, 2}), kCaption, t),
             " P1;6.3.1.2;Varmex Test 1.17.3.0;T^U;20^13.5\r\n");
   // No version yet: the second field is empty. No columns: every row is an empty field.
-  EXPECT_EQ(formatRecording(" P1", versionField({}), kCaption, t), " P1;;Varmex Test 1.17.3.0;T^U;20^13.5\r\n");
+  EXPECT_EQ(formatRecording(" P1", versionText({}), kCaption, t), " P1;;Varmex Test 1.17.3.0;T^U;20^13.5\r\n");
   EXPECT_EQ(formatRecording(" ", "", kCaption, TextGrid(2, 1)), " ;;Varmex Test 1.17.3.0;;\r\n");
 }
 
