@@ -28,7 +28,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
   const bool marked = orientation == Qt::Horizontal && gridCol(section) == markedColumn_;
   if (marked && role == Qt::BackgroundRole) return QColor(Qt::gray);
   if (marked && role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
-  if (role != Qt::DisplayRole) return {};
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   if (orientation == Qt::Horizontal)
     return headerRow_ ? QString::fromStdString(grid_->cell(gridCol(section), 0)) : QVariant();
   return headerColumn_ ? QString::fromStdString(grid_->cell(0, gridRow(section))) : QVariant();

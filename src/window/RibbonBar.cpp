@@ -221,6 +221,13 @@ RibbonGroup* RibbonBar::buildViewGroup() {
     b->setDefaultAction(toggle);
     group->addItem(b);
   }
+  // The detached chart window, for a second screen.
+  QAction* chartWindow = makeAction("view_btnChartWindow", "chart-window", nullptr);
+  chartWindow->setCheckable(true);
+  connect(chartWindow, &QAction::toggled, this, &RibbonBar::chartWindowToggled);
+  auto* chartWindowButton = largeButton(group);
+  chartWindowButton->setDefaultAction(chartWindow);
+  group->addItem(chartWindowButton);
   auto* clear = largeButton(group);
   clear->setDefaultAction(makeAction("view_btnClear", "clear", [this] { btnClearClick(core_); }));
   group->addItem(clear);
@@ -300,10 +307,17 @@ void RibbonBar::setCaptionOf(const QString& objectName, const QString& text) {
     l->setText(text);
 }
 
+void RibbonBar::setChartWindowShown(bool shown) {
+  QAction* toggle = namedAction("view_btnChartWindow");
+  const QSignalBlocker block(toggle);
+  toggle->setChecked(shown);
+}
+
 void RibbonBar::captionsChanged() {
   const State& s = core_.state;
   for (const CaptionRow& c : kCaptions) setCaptionOf(c.object, qstr(translate(s, c.row)));
   namedAction("connection_btnStopSearch")->setText(qstr(appText(s.shell.LangIndex, AppText::StopSearch)));
+  setCaptionOf("view_btnChartWindow", qstr(appText(s.shell.LangIndex, AppText::ChartWindow)));
   portButtonChanged();
 }
 

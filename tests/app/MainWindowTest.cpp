@@ -182,6 +182,8 @@ class MainWindowTest : public QObject {
       const QString name = o->objectName();
       if (name.isEmpty() || name == "StatusBar" || name == "DemoBanner") continue;
       if (qobject_cast<RibbonGroup*>(o->parent())) continue;  // a group's caption label: the group names it
+      // The detached chart window retitles itself by its own timer (its test is in ChartWindowTest).
+      if (auto* w = qobject_cast<QWidget*>(o); w && w->window() != window_) continue;
       const QString text = window_->caption(name);
       if (!text.isEmpty()) out.insert(name, text);
     }
