@@ -15,6 +15,7 @@ struct AppOptions {
   std::string personality;  // --personality NAME, with --demo
   std::string screenshot;   // --screenshot FILE: save a picture of the window after a moment, then quit
   int screenshotDelayMs = 2500;
+  std::string configDir;  // where the chart settings are read and written; empty: the usual places (tests set it)
   // Where the session is kept in case the program ends abnormally (not an option: the entry point gives the
   // user's data folder); empty: it is not kept, as in tests that do not ask for it.
   std::string recoveryFolder;

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 #include <exception>
 
 #include "app/Demo.h"
+#include "charts/ChartSettingsFile.h"
 #include "control/Commands.h"
 #include "control/Recovery.h"
 #include "control/RunHandler.h"
@@ -45,9 +47,31 @@ Runtime::Runtime(AppOptions options, std::unique_ptr<Port> port, std::unique_ptr
   if (!loop_) loop_ = std::make_unique<QtEventLoop>();
   program_ = std::make_unique<Program>(*port_, *loop_, views_, profilesFolder(options_));
   program_->core.userProfilesDir = userProfilesFolder(options_);
+  placeChartSettings();
   if (!options_.recoveryFolder.empty())
     keepSessionsIn(program_->core, options_.recoveryFolder,
                    QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz").toStdString());
+}
+
+void Runtime::placeChartSettings() {
+  // Beside the executable when that folder can be written (a portable copy), otherwise in the user's
+  // configuration folder. Both places are read, the one written first: an installed program still finds a
+  // file placed beside it.
+  std::vector<std::string> folders;
+  if (!options_.configDir.empty()) {
+    folders.push_back(options_.configDir);
+  } else {
+    folders.push_back(writableFolder(UserFolder::Config));
+    for (const std::string& other :
+         {QCoreApplication::applicationDirPath().toStdString(), userFolder(UserFolder::Config)})
+      if (std::find(folders.begin(), folders.end(), other) == folders.end()) folders.push_back(other);
+  }
+  ChartState& chart = program_->core.state.chart;
+  chart.settingsSources.clear();
+  for (const std::string& folder : folders)
+    chart.settingsSources.push_back(
+        QDir(QString::fromStdString(folder)).filePath(kChartSettingsFileName).toStdString());
+  chart.settingsFile = chart.settingsSources.front();
 }
 
 Runtime::~Runtime() {

@@ -40,6 +40,8 @@ class Runtime {
   // A choice made for the user: the profile list shows it as if picked there.
   void selectProfile(const std::string& name);
   void startDemo();
+  // Where the chart settings file is written, and where it is looked for at start.
+  void placeChartSettings();
 
   AppOptions options_;
   std::unique_ptr<demo::DemoHeater> demo_;  // goes last, after the port that talks to it is closed

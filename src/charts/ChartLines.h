@@ -1,9 +1,41 @@
 #pragma once
+#include <functional>
+#include <span>
+
+#include "charts/ChartAxes.h"
 #include "core/Core.h"
 
 namespace varmex {
 
+inline constexpr int kChartLines = 10;
+
 // Adds the point (x, y) to every chart line drawing live-table column `column`.
 void PlotColumnValue(Core& core, int column, double x, double y);
+
+// The points the detached window shows of line k: those added since its own Clear.
+std::span<const ChartPoint> formChartPoints(const State& state, int k);
+
+// The lowest and highest Y of points, the scan starting at 10000 and -10000 as the list click's does.
+struct YExtent {
+  double low = 10000, high = -10000;
+  bool any = false;
+  void include(std::span<const ChartPoint> points);
+};
+
+// One chart window's lines as its list sees them.
+struct ChartLinesView {
+  std::array<bool, 10>& shown;
+  AxisBoxes boxes;
+  std::function<std::span<const ChartPoint>(int)> points;
+  std::function<bool(int)> hasLine;  // the list row names a line
+};
+
+// A click on a row of a chart's list: a row with a line shows it (alone, unless Ctrl is held) and fits the
+// left axis to it once it has points; any other row shows every line and fits the axis to all their points.
+void listRowClicked(ChartLinesView lines, int row, bool ctrl);
+
+// The main chart's list (StringGrid3) and the detached window's list, clicked.
+void StringGrid3Click(Core& core, int row, bool ctrl);
+void formChartListClick(Core& core, int row, bool ctrl);
 
 }  // namespace varmex

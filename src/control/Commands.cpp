@@ -1,6 +1,7 @@
 // The commands that reach across subsystems: start-up, the language switch, the profile choice, Clear.
 #include "control/Commands.h"
 
+#include "control/ChartCommands.h"
 #include "core/Log.h"
 #include "i18n/Language.h"
 #include "i18n/Rows.h"
@@ -22,6 +23,7 @@ void FormCreate(Core& core, bool russianLocale) {
   if (!s.link.portList.empty()) core.port.setPortName(s.link.portList.back());
   s.chart.SeriesColumns.fill(-1);
   fillProfileList(core, profileFolders(core));
+  charFormCreate(core);
 }
 
 void switchLanguage(Core& core, int index) {
@@ -72,12 +74,11 @@ void btnClearClick(Core& core) {
   for (int r = 1; r < memory.rowCount(); ++r)
     for (int c = 1; c < memory.colCount(); ++c) memory.setCell(c, r, "");
   core.view.memoryGridChanged();
-  for (auto& series : s.chart.ChartSeries) series.clear();
-  core.view.chartCleared();
   for (ProfileColumn& column : s.profile.columns) column.plotted = false;
-  s.chart.SeriesColumns.fill(-1);
-  s.chart.StringGrid3.clear();
+  s.chart.releaseLines();
+  core.view.chartCleared();
   core.view.parameterListChanged();
+  core.view.chartLookChanged();
 }
 
 }  // namespace varmex

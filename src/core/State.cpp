@@ -24,4 +24,16 @@ void SurfaceState::setSpinRange(int i, int min, int max) {
   setSpinEdit(i, spinEdit[i]);
 }
 
+void ChartState::clearSeries(int k) {
+  std::vector<ChartPoint>().swap(ChartSeries[k]);  // a day of points gives its memory back
+  ++seriesGeneration[k];
+}
+
+void ChartState::releaseLines() {
+  for (int k = 0; k < 10; ++k) clearSeries(k);
+  SeriesColumns.fill(-1);
+  StringGrid3.clear();
+  refusedColumn = -1;
+}
+
 }  // namespace varmex

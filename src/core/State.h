@@ -169,11 +169,58 @@ struct GridsState {
   std::vector<int> liveColumnWidths;
 };
 
-// The main chart: its lines and the parameter list beside it.
+// A series colour as the chart settings file stores it: low byte red, then green, then blue.
+using SeriesColor = int32_t;
+// The lines' colours until the user picks others: ten that tell apart on the gray background.
+inline constexpr std::array<SeriesColor, 10> kDefaultSeriesColors{0xB4771F, 0x2827D6, 0x2CA02C, 0x0E7FFF, 0xBD6794,
+                                                                  0x4B568C, 0xC277E3, 0xCFBE17, 0x22BDBC, 0x7F7F7F};
+
+// One axis of a chart as it is drawn.
+struct AxisScale {
+  double min = 0, max = 0, increment = 0;
+  bool operator==(const AxisScale&) const = default;
+};
+
+// A chart's axis boxes: the positions of UpDown1..UpDown6 (left maximum, left increment, left minimum, bottom
+// minimum, bottom increment, bottom maximum) and the axes they have set. A refused position leaves its axis as
+// it was, so the two can differ.
+struct ChartAxes {
+  std::array<int, 6> UpDown{};
+  AxisScale left, bottom;
+  bool operator==(const ChartAxes&) const = default;
+};
+
+// The main chart: its ten lines, the parameter list beside it, the axis boxes and the settings file.
 struct ChartState {
   TextGrid StringGrid3{10, 2};
   std::array<int, 10> SeriesColumns{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<std::vector<ChartPoint>, 10> ChartSeries;
+  std::array<SeriesColor, 10> seriesColor = kDefaultSeriesColors;
+  std::array<bool, 10> seriesShown{true, true, true, true, true, true, true, true, true, true};
+  std::array<uint32_t, 10> seriesGeneration{};  // counts the clears of each line, for views that keep a place
+  ChartAxes axes;
+  bool ChartAxesReady = false;  // the axis boxes act only once the chart is built
+  int refusedColumn = -1;       // the live-table column last refused a line (all ten in use); -1 none
+  // userdata.stp: where it is written, and where it is looked for at start, first found first.
+  std::string settingsFile;
+  std::vector<std::string> settingsSources;
+
+  // Empties line k; views that keep a place in it see a new generation.
+  void clearSeries(int k);
+  // Releases every line: no points, no column, an empty parameter list.
+  void releaseLines();
+};
+
+// The detached chart window: its own axes, colours and shown lines over the main chart's points.
+struct FormChartState {
+  std::array<SeriesColor, 10> seriesColor = kDefaultSeriesColors;
+  std::array<bool, 10> seriesShown{true, true, true, true, true, true, true, true, true, true};
+  // Its Clear hides what its lines held so far: the first point shown, valid while the line's generation holds.
+  std::array<size_t, 10> clearedAt{};
+  std::array<uint32_t, 10> clearedGeneration{};
+  ChartAxes axes;
+  bool ready = false;
+  int rememberedLangIndex = -1;  // the language its captions are in
 };
 
 // One box of the settings page with its label: a number box with its up-down, a choice box, or the work time.
@@ -264,6 +311,7 @@ struct State {
   SettingsPageState settings;
   ProductSearchState search;
   ReportsState reports;
+  FormChartState formChart;
   RecordingState recording;
   SilenceState silence;
 };

@@ -51,6 +51,9 @@ class View {
 
   virtual void chartPointAdded(int /*series*/) {}
   virtual void chartCleared() {}
+  virtual void chartSeriesReplaced(int /*series*/) {}  // one line's points cleared, or replotted from the table
+  virtual void chartAxesChanged() {}                   // a chart's axis boxes or axes (main or detached)
+  virtual void chartLookChanged() {}                   // line colours, shown lines, the list's names, the X-axis column
 
   // Settings page (state.settings): built anew from an answer, or one box's text or choice set by the program.
   virtual void settingsPageRebuilt() {}

@@ -35,6 +35,9 @@ void ViewList::menuMarksChanged() { each([](View& v) { v.menuMarksChanged(); });
 void ViewList::faultCaptionChanged() { each([](View& v) { v.faultCaptionChanged(); }); }
 void ViewList::chartPointAdded(int series) { each([&](View& v) { v.chartPointAdded(series); }); }
 void ViewList::chartCleared() { each([](View& v) { v.chartCleared(); }); }
+void ViewList::chartSeriesReplaced(int series) { each([&](View& v) { v.chartSeriesReplaced(series); }); }
+void ViewList::chartAxesChanged() { each([](View& v) { v.chartAxesChanged(); }); }
+void ViewList::chartLookChanged() { each([](View& v) { v.chartLookChanged(); }); }
 void ViewList::settingsPageRebuilt() { each([](View& v) { v.settingsPageRebuilt(); }); }
 void ViewList::settingsBoxChanged(int box) { each([&](View& v) { v.settingsBoxChanged(box); }); }
 void ViewList::searchChanged() { each([](View& v) { v.searchChanged(); }); }

@@ -37,6 +37,9 @@ class ViewList : public View {
   void faultCaptionChanged() override;
   void chartPointAdded(int series) override;
   void chartCleared() override;
+  void chartSeriesReplaced(int series) override;
+  void chartAxesChanged() override;
+  void chartLookChanged() override;
   void settingsPageRebuilt() override;
   void settingsBoxChanged(int box) override;
   void searchChanged() override;

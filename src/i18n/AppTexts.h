@@ -42,6 +42,21 @@ enum class AppText {
   DiscardUnsavedSession,
   UnsavedSessionNotKept,  // before the reason
   UnsavedSessionDiscarded,
+  ChartWindow,              // the View group's toggle of the detached chart window, and its title
+  ChartSettingsNotNumber,   // %1 file, %2 line, %3 the text there
+  ChartSettingsTooShort,    // %1 file, %2 line
+  ChartSettingsUnreadable,  // %1 file
+  ChartSettingsNotSaved,    // %1 the file and the reason
+  ChartWindowNotSaved,      // %1 the file and the reason
+  AllChartLinesInUse,
+  ChartXNotNumber,  // %1 column name, %2 rows left out, %3 the text, %4 its row
+  LeftAxisMaximumHint,
+  LeftAxisStepHint,
+  LeftAxisMinimumHint,
+  BottomAxisMinimumHint,
+  BottomAxisStepHint,
+  BottomAxisMaximumHint,
+  ChartListHint,
   // A unit that has fallen silent under an open port, and its return; %1 is seconds
   NoDataFor,
   DataAgainAfter,
@@ -81,6 +96,7 @@ enum class AppText {
   PortFlowNames,     // none, hardware, software, separated by '|'
   DialogOk,
   DialogCancel,
+  HintChartWindow,
   Count
 };
 

@@ -30,9 +30,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
   if (marked && role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
   if (role == Qt::ToolTipRole && orientation == Qt::Horizontal) {
     const QString hint = headerHints_.value(gridCol(section));
-    return hint.isEmpty() ? QVariant() : hint;
+    if (!hint.isEmpty()) return hint;
   }
-  if (role != Qt::DisplayRole) return {};
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   if (orientation == Qt::Horizontal)
     return headerRow_ ? QString::fromStdString(grid_->cell(gridCol(section), 0)) : QVariant();
   return headerColumn_ ? QString::fromStdString(grid_->cell(0, gridRow(section))) : QVariant();

@@ -144,6 +144,10 @@ void loadProfileText(Core& core, const ProfileText& profile, const std::string& 
 
   resetLiveTable(core);
   resetMemoryGrid(core);
+  // The chart lines drew columns of the table just replaced.
+  s.chart.releaseLines();
+  core.view.chartCleared();
+  core.view.parameterListChanged();
   clearForm(core);
   resetProfileGroups(s.surface);
   core.view.profileGroupsChanged();

@@ -252,6 +252,16 @@ void draw(QPainter& p, const QString& n) {
     p.drawPolyline(QPolygonF({QPointF(7, 22), QPointF(13, 14), QPointF(19, 18), QPointF(27, 6)}));
     return;
   }
+  if (n == "chart-window") {  // the chart in a window of its own
+    p.setPen(pen(kInk, 2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(3, 5, 26, 22));
+    p.setBrush(kInk);
+    p.drawRect(QRectF(3, 5, 26, 4));
+    p.setPen(pen(kBlue, 2.5));
+    p.drawPolyline(QPolygonF({QPointF(7, 23), QPointF(12, 16), QPointF(17, 19), QPointF(25, 12)}));
+    return;
+  }
   if (n == "table") return table(p);
   if (n == "clear") {
     p.setPen(pen(kInk, 2));

@@ -1,12 +1,15 @@
 #include "window/LiveTablePanel.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "control/ChartCommands.h"
+#include "control/RunHandler.h"
 #include "i18n/Language.h"
 #include "models/GridModel.h"
-#include "window/LiveHeaderView.h"
+#include "window/LiveTableHeader.h"
 #include "window/WidgetHelpers.h"
 
 namespace varmex {
@@ -16,12 +19,15 @@ LiveTablePanel::LiveTablePanel(Core& core, QWidget* parent) : QFrame(parent), co
   setFrameShape(QFrame::StyledPanel);
   model_ = new GridModel(core.state.grids.StringGrid1, true, false, this);
   view_ = makeGridView(this, model_, "StringGrid1", core.state.shell.GridBackColor);
-  header_ = new LiveHeaderView(view_);
+  header_ = new LiveTableHeader(core.state, view_);
   header_->setObjectName("StringGrid1Header");
   header_->setSectionResizeMode(QHeaderView::Interactive);
   view_->setHorizontalHeader(header_);
   view_->verticalHeader()->hide();
   view_->setColumnHidden(0, true);  // column 0 has width 0 in the grid: never shown
+  view_->viewport()->installEventFilter(this);
+  connect(header_, &LiveTableHeader::doubleClicked, this,
+          [this](int col, Qt::KeyboardModifiers modifiers) { StringGrid1DblClick(col, 0, modifiers); });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addWidget(view_);
@@ -29,8 +35,7 @@ LiveTablePanel::LiveTablePanel(Core& core, QWidget* parent) : QFrame(parent), co
 
 void LiveTablePanel::liveTableReset() {
   model_->reset();
-  // The header of the column that gives the charts' X values is marked.
-  model_->setMarkedColumn(core_.state.profile.XAxisColumn + 1);
+  chartLookChanged();
   view_->setColumnHidden(0, true);
   fitColumnsToHeaders();
   // A loaded recording sizes its columns by their names.
@@ -68,5 +73,28 @@ void LiveTablePanel::fitColumnsToHeaders() {
 void LiveTablePanel::liveTableRowAppended() { model_->syncRows(); }
 void LiveTablePanel::liveTableCellChanged(int col, int row) { model_->cellChanged(col, row); }
 void LiveTablePanel::liveTableScrollToLast() { view_->scrollToBottom(); }
+
+void LiveTablePanel::chartLookChanged() {
+  // The header of the column that gives the charts' X values is marked; the strips follow the lines.
+  model_->setMarkedColumn(core_.state.profile.XAxisColumn + 1);
+  header_->viewport()->update();
+}
+
+bool LiveTablePanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched == view_->viewport()) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex at = view_->indexAt(mouse->position().toPoint());
+    if (at.isValid()) {
+      StringGrid1DblClick(at.column(), at.row() + 1, mouse->modifiers());  // model row 0 is grid row 1
+      return true;
+    }
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+void LiveTablePanel::StringGrid1DblClick(int col, int row, Qt::KeyboardModifiers modifiers) {
+  const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+  runHandler(core_, [&] { varmex::StringGrid1DblClick(core_, col, row, ctrl); });
+}
 
 }  // namespace varmex

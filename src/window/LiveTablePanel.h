@@ -8,9 +8,11 @@ class QTableView;
 namespace varmex {
 
 class GridModel;
-class LiveHeaderView;
+class LiveTableHeader;
 
-// Panel 3: the live table (StringGrid1), one row per status frame.
+// Panel 3: the live table (StringGrid1), one row per status frame. Its headers show which column gives the
+// charts' X values and which columns the chart lines draw; every cell's full text is its hint; a double-click
+// plots a column, picks the X axis (with Ctrl) or logs a text cell.
 class LiveTablePanel : public QFrame, public View {
   Q_OBJECT
  public:
@@ -22,14 +24,19 @@ class LiveTablePanel : public QFrame, public View {
   void liveTableRowAppended() override;
   void liveTableCellChanged(int col, int row) override;
   void liveTableScrollToLast() override;
+  void chartLookChanged() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void StringGrid1DblClick(int col, int row, Qt::KeyboardModifiers modifiers);
   void fitColumnsToHeaders();
 
   Core& core_;
-  LiveHeaderView* header_;
   GridModel* model_;
   QTableView* view_;
+  LiveTableHeader* header_;
 };
 
 }  // namespace varmex

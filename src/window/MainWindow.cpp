@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
@@ -13,7 +14,9 @@
 #include <QSystemTrayIcon>
 #include <QToolButton>
 #include <initializer_list>
+#include <iostream>
 
+#include "control/ChartCommands.h"
 #include "control/Recovery.h"
 #include "control/RunHandler.h"
 #include "i18n/AppTexts.h"
@@ -21,6 +24,8 @@
 #include "search/SearchProgress.h"
 #include "shell/PanelLayout.h"
 #include "window/ChartPanel.h"
+#include "window/ChartWindowPlace.h"
+#include "window/FormChart.h"
 #include "window/InfoPanel.h"
 #include "window/LiveTablePanel.h"
 #include "window/NoticeBanner.h"
@@ -80,6 +85,11 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
   panels_[2] = livePanel_ = new LiveTablePanel(core, area);
   panels_[3] = infoPanel_ = new InfoPanel(core, area);
   banner_ = new NoticeBanner(area);
+  // The detached chart window: made now, hidden, where it was last time.
+  formChart_ = new TformChart(core, this);
+  restoreChartWindowPlace(*formChart_, chartWindowPlaces(core.state.chart.settingsSources));
+  connect(ribbon_, &RibbonBar::chartWindowToggled, formChart_, &QWidget::setVisible);
+  connect(formChart_, &TformChart::visibilityChanged, ribbon_, &RibbonBar::setChartWindowShown);
   connect(ribbon_, &RibbonBar::exitRequested, this, &QWidget::close);
   connect(ribbon_, &RibbonBar::saveRequested, this, [this] { file_btnSaveClick(); });
   connect(ribbon_, &RibbonBar::loadRequested, this, [this] { file_btnLoadClick(); });
@@ -135,8 +145,8 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
 
   // The frame first: it answers the questions (the time of a log line).
   views_.add(*this);
-  for (View* v :
-       std::initializer_list<View*>{ribbon_, chartPanel_, settingsPanel_, livePanel_, infoPanel_, sessionNotice_})
+  for (View* v : std::initializer_list<View*>{ribbon_, chartPanel_, settingsPanel_, livePanel_, infoPanel_, formChart_,
+                                              sessionNotice_})
     views_.add(*v);
   ribbon_->indicatorsChanged();
   ribbon_->portButtonChanged();
@@ -145,8 +155,8 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
 
 TSDIAppForm::~TSDIAppForm() {
   // Nothing the program does from here on reaches a widget being taken down.
-  for (View* v :
-       std::initializer_list<View*>{this, ribbon_, chartPanel_, settingsPanel_, livePanel_, infoPanel_, sessionNotice_})
+  for (View* v : std::initializer_list<View*>{this, ribbon_, chartPanel_, settingsPanel_, livePanel_, infoPanel_,
+                                              formChart_, sessionNotice_})
     views_.remove(*v);
   if (tray_) tray_->hide();
 }
@@ -233,10 +243,32 @@ void TSDIAppForm::captionsChanged() {
   statusTextChanged();  // its own messages follow the language
 }
 
+// ---- exit ----
+
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
   // A wait running below (a profile's version probe) ends and unwinds, and no new one starts.
   program_.core.loop.requestQuit();
+  saveOnExit();
   QMainWindow::closeEvent(event);
+}
+
+void TSDIAppForm::saveOnExit() {
+  Core& core = program_.core;
+  const int language = core.state.shell.LangIndex;
+  std::vector<std::string> failures;
+  std::string error;
+  // The chart window closes with the program; its place is kept once it has been shown.
+  formChart_->close();
+  const auto places = chartWindowPlaces({core.state.chart.settingsFile});
+  if (formChart_->wasShown() && !places.empty() && !core.state.chart.settingsFile.empty() &&
+      !saveChartWindowPlace(*formChart_, places.front(), error))
+    failures.push_back(appText(language, AppText::ChartWindowNotSaved, {error}));
+  if (!charFormDestroy(core, error)) failures.push_back(appText(language, AppText::ChartSettingsNotSaved, {error}));
+  for (const std::string& failure : failures) {
+    std::cerr << "varmextest: " << failure << '\n';
+    // The window is going: a box that waits for the user is the last chance to say so.
+    if (QGuiApplication::platformName() != "offscreen") QMessageBox::warning(this, windowTitle(), qstr(failure));
+  }
 }
 
 // ---- reports ----

@@ -26,6 +26,7 @@ class NoticeBanner;
 class RecordingFiles;
 class RibbonBar;
 class SettingsPanel;
+class TformChart;
 class UnsavedSessionNotice;
 
 // The main window: a frame holding the ribbon and the four work panels (chart, settings, live table,
@@ -46,6 +47,8 @@ class TSDIAppForm : public QMainWindow, public View {
   RecordingFiles* recordings() const { return recordings_; }
   UnsavedSessionNotice* unsavedSessionNotice() const { return sessionNotice_; }
   QFrame* panel(int i) const { return panels_[i]; }
+  ChartPanel* chartPanel() const { return chartPanel_; }
+  TformChart* formChart() const { return formChart_; }
   // The control or action with this object name.
   QAction* action(const QString& name) const;
   // The visible caption of a named control, action or ribbon group; empty when there is none.
@@ -73,13 +76,15 @@ class TSDIAppForm : public QMainWindow, public View {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  // Closing the main window ends the program, even while a handler is waiting below this call.
+  // Closing the main window ends the program, even while a handler is waiting below this call; the chart
+  // settings and the chart window's place are written.
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void layoutPanels();
   void file_btnSaveClick();
   void file_btnLoadClick();
+  void saveOnExit();
 
   Program& program_;
   ViewList& views_;
@@ -89,6 +94,7 @@ class TSDIAppForm : public QMainWindow, public View {
   SettingsPanel* settingsPanel_ = nullptr;
   LiveTablePanel* livePanel_ = nullptr;
   InfoPanel* infoPanel_ = nullptr;
+  TformChart* formChart_ = nullptr;
   std::array<QFrame*, 4> panels_{};
   NoticeBanner* banner_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;

@@ -222,6 +222,12 @@ void RibbonBar::fitGroups() {
     if (neededWidth() <= available) break;
     if (!groups_[g]->isHidden()) groups_[g]->setSize(size);
   }
+  // Laid out now, not after further rounds of posted layout requests: the ribbon never shows a stale size.
+  for (RibbonGroup* g : groups_) {
+    g->layout()->invalidate();
+    g->updateGeometry();
+  }
+  scroll_->widget()->layout()->activate();
   orderTabStops();
 }
 
@@ -342,6 +348,13 @@ RibbonGroup* RibbonBar::buildViewGroup() {
     b->setDefaultAction(toggle);
     group->addItem(b);
   }
+  // The detached chart window, for a second screen.
+  QAction* chartWindow = makeAction("view_btnChartWindow", "chart-window", nullptr);
+  chartWindow->setCheckable(true);
+  connect(chartWindow, &QAction::toggled, this, &RibbonBar::chartWindowToggled);
+  auto* chartWindowButton = largeButton(group);
+  chartWindowButton->setDefaultAction(chartWindow);
+  group->addItem(chartWindowButton);
   auto* clear = largeButton(group);
   clear->setDefaultAction(makeAction("view_btnClear", "clear", [this] { btnClearClick(core_); }));
   group->addItem(clear);
@@ -421,11 +434,18 @@ void RibbonBar::setCaptionOf(const QString& objectName, const QString& text) {
     l->setText(text);
 }
 
+void RibbonBar::setChartWindowShown(bool shown) {
+  QAction* toggle = namedAction("view_btnChartWindow");
+  const QSignalBlocker block(toggle);
+  toggle->setChecked(shown);
+}
+
 void RibbonBar::captionsChanged() {
   const State& s = core_.state;
   for (const CaptionRow& c : kCaptions) setCaptionOf(c.object, qstr(translate(s, c.row)));
   const int language = s.shell.LangIndex;
   namedAction("connection_btnStopSearch")->setText(qstr(appText(language, AppText::StopSearch)));
+  setCaptionOf("view_btnChartWindow", qstr(appText(language, AppText::ChartWindow)));
   std::vector<std::pair<QAction*, QString>> menu;
   for (const char* name : {"Action1", "Action5", "Action7", "Action6"})
     for (const CaptionRow& c : kCaptions)

@@ -35,6 +35,8 @@ class RibbonBar : public QTabWidget, public View {
   const std::vector<QWidget*>& profileItems(int group) const { return profileItems_[group]; }
   // Sets the image number a named action or button shows (kept in its "image" property for tests).
   void setImage(QObject* target, int image);
+  // The "Chart window" toggle follows the detached chart window.
+  void setChartWindowShown(bool shown);
 
   void indicatorsChanged() override;
   void portButtonChanged() override;
@@ -60,6 +62,7 @@ class RibbonBar : public QTabWidget, public View {
   void exitRequested();
   void saveRequested();
   void loadRequested();
+  void chartWindowToggled(bool show);
 
  private:
   void run(const std::function<void()>& handler);

@@ -188,6 +188,8 @@ class MainWindowTest : public QObject {
       const QString name = o->objectName();
       if (name.isEmpty() || name == "StatusBar" || name == "DemoBanner") continue;
       if (qobject_cast<RibbonGroup*>(o->parent())) continue;  // a group's caption label: the group names it
+      // The detached chart window retitles itself by its own timer (its test is in ChartWindowTest).
+      if (auto* w = qobject_cast<QWidget*>(o); w && w->window() != window_) continue;
       // The application menu's mnemonics are marks added to the texts, not part of them.
       QString text = window_->caption(name);
       if (name.startsWith("Action") && !fixedCaption(name)) text.remove(QRegularExpression("\\(&.\\)$")).remove('&');

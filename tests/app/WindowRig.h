@@ -1,4 +1,5 @@
 #pragma once
+#include <QTemporaryDir>
 #include <memory>
 
 #include "app/Runtime.h"
@@ -10,7 +11,8 @@ namespace varmex::test {
 struct WindowRig {
   explicit WindowRig(AppOptions options, std::unique_ptr<Port> port = nullptr,
                      std::unique_ptr<EventLoop> loop = nullptr)
-      : runtime(std::move(options), std::move(port), std::move(loop)), window(runtime.program(), runtime.views()) {}
+      : runtime(ownConfig(std::move(options)), std::move(port), std::move(loop)),
+        window(runtime.program(), runtime.views()) {}
 
   // Shows the window and starts the program as the entry point does.
   void start() {
@@ -18,6 +20,13 @@ struct WindowRig {
     runtime.start();
   }
 
+  // The files the program keeps between runs go to a folder of the test's own, unless the test names one.
+  AppOptions ownConfig(AppOptions options) {
+    if (options.configDir.empty()) options.configDir = config.path().toStdString();
+    return options;
+  }
+
+  QTemporaryDir config;
   Runtime runtime;
   TSDIAppForm window;
 };

@@ -23,7 +23,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ "$(dpkg-deb --field "$deb" Package)" = varmextest ] || fail "package name"
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "version is not $version"
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libc6 libqt6core6 libqt6widgets6 libqt6serialport6 libqt6charts6; do
+for lib in libc6 libqt6core6 libqt6widgets6 libqt6serialport6 libqcustomplot2.1-qt6; do
   [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 

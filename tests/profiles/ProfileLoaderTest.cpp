@@ -103,6 +103,18 @@ TEST_F(ProfileFixture, LoadingTwiceGivesTheSameTablesAndControls) {
     EXPECT_EQ(captions(s.surface.profileGroups[g]), captions(first.surface.profileGroups[g]));
 }
 
+TEST_F(ProfileFixture, ALoadReleasesTheChartLinesOfTheTableItReplaces) {
+  load(kFullProfile);
+  s.profile.columns[0].plotted = true;
+  s.chart.SeriesColumns[3] = 1;
+  s.chart.ChartSeries[3].push_back({1, 2});
+  s.chart.StringGrid3.setCell(1, 3, "old name");
+  load(kFullProfile);
+  EXPECT_EQ(s.chart.SeriesColumns[3], -1);
+  EXPECT_TRUE(s.chart.ChartSeries[3].empty());
+  EXPECT_EQ(s.chart.StringGrid3.cell(1, 3), "");
+}
+
 TEST_F(ProfileFixture, TheRateRecordSetsOnlyStandardRatesAndNeverACustomOne) {
   const struct {
     const char* profile;
