@@ -299,6 +299,33 @@ class UsabilityWindowTest : public QObject {
     QVERIFY(withUnit >= 3);
   }
 
+  // The demo draws the flame temperature and the voltage from the start, as if double-clicked; a profile chosen
+  // on a real port draws nothing by itself.
+  void onlyTheDemoPlotsFlameTemperatureAndVoltageAtOnce() {
+    for (const bool demo : {true, false}) {
+      auto port = std::make_unique<FakePort>();
+      auto loop = std::make_unique<VirtualEventLoop>();
+      loop_ = loop.get();
+      AppOptions options;
+      options.profilesDir = VARMEX_PROFILES_DIR;
+      options.language = 0;
+      options.demo = demo;
+      if (!demo) {
+        options.port = "/dev/ttyUSB0";
+        options.profile = "Ventra-2";
+      }
+      rig_ = std::make_unique<test::WindowRig>(options, std::move(port), std::move(loop));
+      window_ = &rig_->window;
+      rig_->start();
+      QCOMPARE(state().selection.ProfileName, std::string("Ventra-2"));
+      std::vector<int> plotted;
+      for (const ProfileColumn& column : state().profile.columns)
+        if (column.plotted) plotted.push_back(column.id);
+      QCOMPARE(plotted, demo ? std::vector<int>({87, 92}) : std::vector<int>());
+      cleanup();
+    }
+  }
+
   // At 1280 px the ribbon needs no scrolling in any language, with the widest sample profile: whatever does not
   // fit is folded into its group's drop-down, and every group is on screen, folded or not.
   void theRibbonFits1280PixelsInEveryLanguage() {
