@@ -10,6 +10,7 @@
 
 #include "app/Demo.h"
 #include "charts/ChartSettingsFile.h"
+#include "control/ChartCommands.h"
 #include "control/Commands.h"
 #include "control/Recovery.h"
 #include "control/RunHandler.h"
@@ -121,10 +122,29 @@ void Runtime::startDemo() {
     core.state.shell.demoHeater = demo_->personality();
     core.view.demoBannerChanged();
     // With --search the search finds the simulated unit instead.
-    if (!options_.search) selectProfile(demo_->profileName());
+    if (!options_.search) {
+      selectProfile(demo_->profileName());
+      plotDemoColumns();
+    }
   } catch (const std::exception& e) {
     trayNotice(core, NoticeKind::Error, translate(core.state, Row::Error), e.what(), true);
   }
+}
+
+// A newcomer sees a moving chart at once: the flame temperature and the voltage are drawn from the start, as if
+// their columns had been double-clicked.
+void Runtime::plotDemoColumns() {
+  constexpr int kFlameTemperatureRow = 87;
+  constexpr int kVoltageRow = 92;
+  Core& core = program_->core;
+  const auto& columns = core.state.profile.columns;
+  for (int row : {kFlameTemperatureRow, kVoltageRow})
+    for (size_t c = 0; c < columns.size(); ++c)
+      if (columns[c].id == row && !columns[c].plotted) {
+        const int tableColumn = static_cast<int>(c) + 1;
+        runHandler(core, [&] { toggleColumnChartLine(core, tableColumn); });
+        break;
+      }
 }
 
 }  // namespace varmex

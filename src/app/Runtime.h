@@ -40,6 +40,7 @@ class Runtime {
   // A choice made for the user: the profile list shows it as if picked there.
   void selectProfile(const std::string& name);
   void startDemo();
+  void plotDemoColumns();
   // Where the chart settings file is written, and where it is looked for at start.
   void placeChartSettings();
 

@@ -33,7 +33,11 @@ void switchLanguage(Core& core, int index) {
   core.view.captionsChanged();
   fillProfileList(core, profileFolders(core));
   const std::string name = s.selection.ProfileName;
-  if (!name.empty()) loadProfile(core, profilePath(core, name), name);
+  if (name.empty()) return;
+  // The rebuilt list still shows the profile in use.
+  s.selection.comboboxText = name;
+  core.view.profileListChanged();
+  loadProfile(core, profilePath(core, name), name);
 }
 
 void comboboxProfilesSelect(Core& core, const std::string& text) {
@@ -44,6 +48,10 @@ void comboboxProfilesSelect(Core& core, const std::string& text) {
     return;
   }
   s.comboboxText = text;
+  if (!s.incompleteProfile.empty()) {
+    s.incompleteProfile.clear();  // another choice: the old one's warning goes
+    core.view.statusTextChanged();
+  }
   if (text == translate(core.state, Row::AutoSearch)) {
     startProductSearch(core);
     return;

@@ -51,8 +51,11 @@ void showReceive(Core& core) {
 void Timer1Timer(Core& core) {
   ShellState& s = core.state.shell;
   const int image = core.port.Connected() ? Image::PortIdle : Image::PortClosed;
-  if (s.rxImage == image && s.txImage == image) return;
-  s.rxImage = s.txImage = image;
+  // A silent unit leaves Rx gray while the port is open.
+  const int rxImage = core.state.silence.silentSeconds > 0 ? Image::PortClosed : image;
+  if (s.rxImage == rxImage && s.txImage == image) return;
+  s.rxImage = rxImage;
+  s.txImage = image;
   core.view.indicatorsChanged();
 }
 

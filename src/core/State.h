@@ -101,6 +101,7 @@ struct SelectionState {
   std::string ProfileVersionText;
   bool VersionRequestActive = false;
   bool loadInProgress = false;                // no re-entry while a load runs
+  std::string incompleteProfile;              // the last load of this profile stopped part-way; empty otherwise
   std::vector<std::string> comboboxProfiles;  // item 0: the auto-search entry
   std::string comboboxText;
 };
@@ -145,6 +146,8 @@ struct SurfaceState {
   std::string FaultHintText;
   std::string malfunctionsCaption;  // the second item of the Malfunctions group, once Timer7 has run
   std::string malfunctionsHint;
+  int faultCode = 0;          // the code the unit reported last
+  int malfunctionsCode = -1;  // the code the Malfunctions group shows (and the log last named); -1 none yet
 
   // Hysteresis, voltage limits, pressure: RibbonSpinEdit1..6 and CheckBox1. A spin edit holds a value within
   // its range, as the control shows it, so what a Write button sends is what the user sees.
@@ -267,6 +270,13 @@ struct ProductSearchState {
   std::string unmatchedVersion;  // a version no rule maps to a profile, while the search waits in state 2
 };
 
+// Whether the unit is still talking: a port is open, a profile loaded, and no good frame has come for a while.
+struct SilenceState {
+  bool watching = false;     // the port is open and a profile is loaded: silence counts
+  int64_t quietSinceMs = 0;  // the last good frame, or the start of watching when later
+  int silentSeconds = 0;     // shown and logged from 5 s on; 0 while frames arrive
+};
+
 struct ReportDocument;
 
 // Reports: one is built at a time; the last one built stays for whoever asks.
@@ -303,6 +313,7 @@ struct State {
   ReportsState reports;
   FormChartState formChart;
   RecordingState recording;
+  SilenceState silence;
 };
 
 }  // namespace varmex

@@ -7,17 +7,17 @@ namespace varmex {
 // The program's own texts: what it shows beyond the translation table, in English, Russian, German and
 // Japanese. The translation table's other columns (Hungarian, Romanian, Finnish) show the English text.
 enum class AppText {
-  MemoryTab,         // the settings panel's tab with the memory grid
-  SimulatedHeater,   // the demo's banner, before the personality's name
-  SearchProgress,    // the status bar during the product search: rate, request, requests per rate
-  StopSearch,        // the action that ends a running search
-  SearchStopped,     // its log line
-  SearchNoProfile,   // the status bar while a found version maps to no profile
-  SettingUnitValue,  // a changed settings box's tooltip: the unit's value
-  SettingRangeHint,  // a settings box holding no whole number of its range
-  SettingNotSent,    // Apply refused: setting, range
-  SettingNoValue,    // a settings box whose formula failed: formula, reason
-  SettingNoByte,     // a settings box the unit's answer has no byte for
+  MemoryTab,            // the settings panel's tab with the memory grid
+  SimulatedHeater,      // the demo's banner, before the personality's name
+  SearchProgress,       // the status bar during the product search: rate, request, requests per rate
+  StopSearch,           // the action that ends a running search
+  SearchStopped,        // its log line
+  SearchNoProfile,      // the status bar while a found version maps to no profile
+  SettingUnitValue,     // a changed settings box's tooltip: the unit's value
+  SettingRangeHint,     // a settings box holding no whole number of its range
+  SettingNotSent,       // Apply refused: setting, range
+  SettingNoValue,       // a settings box whose formula failed: formula, reason
+  SettingNoByte,        // a settings box the unit's answer has no byte for
   FaultRecordNoAnswer,  // a report's fault-record request went unanswered; %1 is the record's number
   EntryNoAnswer,        // a black-box entry read went unanswered; %1 is its address
   ReportPrint,          // the report window's buttons
@@ -57,6 +57,46 @@ enum class AppText {
   BottomAxisStepHint,
   BottomAxisMaximumHint,
   ChartListHint,
+  // A unit that has fallen silent under an open port, and its return; %1 is seconds
+  NoDataFor,
+  DataAgainAfter,
+  // A change of the unit's fault code in the log: %1 the code, %2 the profile's text for it
+  FaultWithText,
+  FaultCodeOnly,
+  ProfileIncomplete,  // %1 is the profile's name
+  // The port settings dialog
+  PortSettingsTitle,
+  PortSettingsPort,
+  PortSettingsRate,
+  PortSettingsCustomRate,
+  PortSettingsDataBits,
+  PortSettingsParity,
+  PortSettingsStopBits,
+  PortSettingsFlowControl,
+  PortSettingsNoCustomRate,
+  PortSettingsCustomRateHint,
+  // What the ribbon's fixed commands do (their tooltips); %1 is a key
+  HintPortSettings,
+  HintOpenClosePort,
+  HintProfiles,
+  HintRx,
+  HintTx,
+  HintStopSearch,
+  HintChart,
+  HintSettings,
+  HintTable,
+  HintInformation,
+  HintClear,
+  HintRead,
+  HintWrite,
+  HintAdapterCheck,
+  HintApplicationMenu,
+  HintMoreCommands,  // the drop-down of a folded ribbon group
+  PortParityNames,   // none, even, odd, mark, space, separated by '|'
+  PortFlowNames,     // none, hardware, software, separated by '|'
+  DialogOk,
+  DialogCancel,
+  HintChartWindow,
   Count
 };
 

@@ -71,6 +71,7 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
     case 7: {
       const int64_t code = nearest(run.calc(argument));
       s.surface.FaultCaptionText = std::to_string(code) + "  ";
+      s.surface.faultCode = static_cast<int>(code);
       for (const Fault& fault : s.profile.faults)
         if (fault.code == code) s.surface.FaultHintText = fault.text;
       if (core.timers.Timer7) core.timers.Timer7->start();

@@ -19,7 +19,10 @@ void FrameAssembler::step(uint8_t b, FrameSink& sink) {
     buffer.clear();
     countdown = kWindow;
   }
-  if (countdown == 0) return;  // noise between frames
+  if (countdown == 0) {  // noise between frames
+    sink.byteSkipped(b);
+    return;
+  }
 
   buffer.push_back(b);
   const size_t i = buffer.size() - 1;

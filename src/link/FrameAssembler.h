@@ -24,6 +24,8 @@ class FrameSink {
   virtual void frameCompleted(const AssembledFrame& frame) = 0;
   // A partial frame thrown away because its 256-byte window ran out.
   virtual void frameAbandoned(const Bytes& /*partial*/) {}
+  // A byte outside any frame (line noise, a frame whose start was missed).
+  virtual void byteSkipped(uint8_t /*b*/) {}
 };
 
 // Turns the received byte stream into frames, one byte at a time. Its memory between calls is a ReceiveState:

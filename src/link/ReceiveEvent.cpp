@@ -2,6 +2,7 @@
 #include "link/AdapterSelfTest.h"
 #include "link/FrameAssembler.h"
 #include "link/LinkControl.h"
+#include "link/SilenceWatch.h"
 #include "link/VariableAnswer.h"
 
 namespace varmex {
@@ -16,6 +17,7 @@ class ProgramSink : public FrameSink {
 
   void frameCompleted(const AssembledFrame& frame) override {
     if (!frame.crcGood) return;
+    if (frame.kind == FrameKind::Variable || !(frame.bytes[1] & kSenderEchoBit)) noteGoodFrame(core_);
     if (frame.kind == FrameKind::Variable) {
       processVariableAnswer(core_, frame.bytes);
       return;

@@ -28,6 +28,10 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
   const bool marked = orientation == Qt::Horizontal && gridCol(section) == markedColumn_;
   if (marked && role == Qt::BackgroundRole) return QColor(Qt::gray);
   if (marked && role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
+  if (role == Qt::ToolTipRole && orientation == Qt::Horizontal) {
+    const QString hint = headerHints_.value(gridCol(section));
+    if (!hint.isEmpty()) return hint;
+  }
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   if (orientation == Qt::Horizontal)
     return headerRow_ ? QString::fromStdString(grid_->cell(gridCol(section), 0)) : QVariant();
@@ -73,6 +77,11 @@ void GridModel::cellsChanged() {
   emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole});
   if (headerRow_) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
   if (headerColumn_) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
+}
+
+void GridModel::setHeaderHints(QStringList hints) {
+  headerHints_ = std::move(hints);
+  if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
 }
 
 void GridModel::setMarkedColumn(int col) {

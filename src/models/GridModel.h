@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractTableModel>
+#include <QStringList>
 
 #include "core/TextGrid.h"
 
@@ -28,6 +29,8 @@ class GridModel : public QAbstractTableModel {
   void cellsChanged();
   // Marks the header of grid column `col` (gray, text at the top left), as the chart's X axis; -1 for none.
   void setMarkedColumn(int col);
+  // Tooltips of the column headers, by grid column (the full name with its unit); empty: none.
+  void setHeaderHints(QStringList hints);
 
  private:
   int gridRow(int modelRow) const { return modelRow + (headerRow_ ? 1 : 0); }
@@ -39,6 +42,7 @@ class GridModel : public QAbstractTableModel {
   bool headerRow_;
   bool headerColumn_;
   int markedColumn_ = -1;
+  QStringList headerHints_;
   int rows_ = 0;  // model rows the views know
   int cols_ = 0;
 };

@@ -31,6 +31,18 @@ class LoadGuard {
   SelectionState& s_;
 };
 
+// Tells the window the status bar may have changed when a load ends, also by an exception.
+class StatusOnExit {
+ public:
+  explicit StatusOnExit(Core& core) : core_(core) {}
+  ~StatusOnExit() { core_.view.statusTextChanged(); }
+  StatusOnExit(const StatusOnExit&) = delete;
+  StatusOnExit& operator=(const StatusOnExit&) = delete;
+
+ private:
+  Core& core_;
+};
+
 std::string hex2(int v) {
   char buf[4];
   std::snprintf(buf, sizeof buf, "%02X", v & 0xFF);
@@ -113,6 +125,8 @@ void loadProfile(Core& core, const std::string& path, const std::string& name) {
   ProfileText profile;
   if (!path.empty() && !readProfileFile(path, profile)) {
     panelsSizeChange(core);
+    core.state.selection.incompleteProfile = name;
+    core.view.statusTextChanged();
     throw ProfileError("Cannot read the profile file " + path);
   }
   loadProfileText(core, profile, name);
@@ -124,6 +138,9 @@ void loadProfileText(Core& core, const ProfileText& profile, const std::string& 
   const LoadGuard guard(s.selection);
   panelsSizeChange(core);
   if (profile.text.empty()) return;
+  // Until the load has run to its end, the status bar says the profile is incomplete, whichever way it stops.
+  s.selection.incompleteProfile = name;
+  const StatusOnExit status(core);
 
   resetLiveTable(core);
   resetMemoryGrid(core);
@@ -153,6 +170,7 @@ void loadProfileText(Core& core, const ProfileText& profile, const std::string& 
     s.selection.VersionRequestActive = false;
     s.surface.fixedGroupsVisible = fixedGroupsShown(s.device.DeviceVersion);
     for (const ProfileRecord& r : scanRecords(profile, SurfaceBuilder::kTags)) builder.apply(r);
+    s.selection.incompleteProfile.clear();
   } catch (const ProfileError& e) {
     reportBrokenProfile(core, e);
   }

@@ -59,15 +59,19 @@ class Printer : public FrameSink {
   explicit Printer(std::ostream& out) : out_(out) {}
 
   void frameCompleted(const AssembledFrame& f) override {
+    reportStray();
     if (f.kind == FrameKind::Variable)
       printVariable(f);
     else
       printCommand(f);
   }
+  void byteSkipped(uint8_t) override { ++stray_; }
   void frameAbandoned(const Bytes& partial) override {
+    reportStray();
     out_ << "discarded " << partial.size() << " bytes, no end within 256: " << partialText(partial) << "\n";
   }
   void finish(const FrameAssembler& assembler) {
+    reportStray();
     const Bytes& held = assembler.held();
     if (held.empty()) return;
     if (assembler.collecting())
@@ -77,6 +81,13 @@ class Printer : public FrameSink {
   }
 
  private:
+  // Bytes between frames, counted until the next frame (or the end) shows where they stopped.
+  void reportStray() {
+    if (stray_ == 0) return;
+    out_ << stray_ << " stray bytes\n";
+    stray_ = 0;
+  }
+
   void printCommand(const AssembledFrame& f) {
     const Bytes& b = f.bytes;
     const size_t n = b[2];
@@ -100,6 +111,7 @@ class Printer : public FrameSink {
   }
 
   std::ostream& out_;
+  size_t stray_ = 0;
 };
 
 bool allHex(const Args& args, Bytes& out) {

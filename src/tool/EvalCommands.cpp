@@ -28,7 +28,8 @@ Options parseOptions(const Args& args, const std::vector<std::string>& known) {
     const std::string& a = args[i];
     if (!optionsDone && a == "--") {
       optionsDone = true;
-    } else if (!optionsDone && a.size() > 2 && a.compare(0, 2, "--") == 0 && std::isalpha(static_cast<unsigned char>(a[2]))) {
+    } else if (!optionsDone && a.size() > 2 && a.compare(0, 2, "--") == 0 &&
+               std::isalpha(static_cast<unsigned char>(a[2]))) {
       if (std::find(known.begin(), known.end(), a) == known.end()) throw UsageError{"unknown option '" + a + "'"};
       if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
       out.named.emplace_back(a, args[++i]);
@@ -51,6 +52,67 @@ int intOption(const std::string& name, const std::string& text) {
   return static_cast<int>(v);
 }
 
+// The engine's error texts are Russian, as the program shows them; the tool says them in English as well.
+std::string englishError(int code) {
+  switch (code) {
+    case 1:
+      return "variable not found";
+    case 2:
+      return "assignment (=) expected";
+    case 3:
+      return "identifier expected";
+    case 4:
+      return "unknown identifier";
+    case 5:
+      return "\"(\" expected";
+    case 6:
+      return "error in a comparison or shift operator";
+    case 7:
+      return "\"{\" expected";
+    case 8:
+      return "\")\" expected";
+    case 9:
+      return "\";\" expected";
+    case 10:
+      return "cannot read an included file";
+    case 11:
+      return "\"}\" expected";
+    case 12:
+      return "BREAK or CONTINUE outside a loop";
+    case 13:
+      return "UNTIL expected";
+    case 14:
+      return "brackets do not match in the UNTIL condition";
+    case 15:
+      return "' expected";
+    case 101:
+      return "syntax error in the expression";
+    case 102:
+      return "brackets do not match";
+    case 103:
+      return "division by 0";
+    case 104:
+      return "root of a negative number";
+    case 105:
+      return "logarithm of a number not above 0";
+    case 106:
+      return "floating-point error";
+    case TMathParser::kErrorStepLimit:
+      return "step limit reached";
+    case TMathParser::kErrorNesting:
+      return "blocks nested too deeply";
+    default:
+      return "unknown error";
+  }
+}
+
+std::string errorText(const TMathParser& parser, int code) {
+  return englishError(code) + " (" + parser.GetPrgError(code) + ")";
+}
+
+// Enough for any real program; a WHILE (1) in a script ends instead of hanging it.
+constexpr long long kDefaultMaxSteps = 10'000'000;
+
 int reportException(const std::exception& e) {
   std::cerr << "exception: " << e.what() << "\n";
   return 1;
@@ -59,8 +121,7 @@ int reportException(const std::exception& e) {
 }  // namespace
 
 int evalCommand(const Args& args) {
-  const Options options =
-      parseOptions(args, {"--frame", "--memory", "--offset", "--mode", "--decimal-separator"});
+  const Options options = parseOptions(args, {"--frame", "--memory", "--offset", "--mode", "--decimal-separator"});
   if (options.positional.size() != 1) throw UsageError{"give exactly one FORMULA"};
   std::optional<Bytes> frame, memory;
   std::optional<int> mode;
@@ -89,6 +150,7 @@ int evalCommand(const Args& args) {
       value = parser.CalcFormula(options.positional[0]);
     }
     std::cout << formatNumber(value) << "\t" << parser.GetError() << "\n";
+    if (const int error = parser.GetError()) std::cerr << "error " << error << ": " << errorText(parser, error) << "\n";
   } catch (const std::exception& e) {
     return reportException(e);
   }
@@ -99,7 +161,7 @@ int runCommand(const Args& args) {
   const Options options = parseOptions(args, {"--option", "--max-steps"});
   if (options.positional.size() != 1) throw UsageError{"give exactly one program FILE"};
   int runOption = 1;
-  long long maxSteps = 0;
+  long long maxSteps = kDefaultMaxSteps;
   for (const auto& [name, value] : options.named) {
     if (name == "--option") runOption = intOption(name, value);
     if (name == "--max-steps") {
@@ -119,7 +181,7 @@ int runCommand(const Args& args) {
   }
   for (const auto& v : parser.variables()) std::cout << v.Name << "=" << formatNumber(v.Value) << "\n";
   if (const int error = parser.GetError()) {
-    std::cerr << "error " << error << " at " << parser.GetErrorPos() << ": " << parser.GetPrgError(error) << " ["
+    std::cerr << "error " << error << " at " << parser.GetErrorPos() << ": " << errorText(parser, error) << " ["
               << parser.GetErrorPlace() << "]\n";
     return 1;
   }

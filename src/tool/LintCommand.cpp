@@ -11,9 +11,12 @@ int lintCommand(const Args& args) {
   bool summary = false;
   std::vector<std::string> files;
   for (const auto& a : args) {
-    if (a == "--summary") summary = true;
-    else if (a.size() > 1 && a[0] == '-') throw UsageError{"unknown option '" + a + "'"};
-    else files.push_back(a);
+    if (a == "--summary")
+      summary = true;
+    else if (a.size() > 1 && a[0] == '-')
+      throw UsageError{"unknown option '" + a + "'"};
+    else
+      files.push_back(a);
   }
   if (files.empty()) throw UsageError{"a profile file is required"};
   int status = 0;

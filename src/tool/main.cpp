@@ -1,4 +1,5 @@
 // varmex-tool: the command line for profile authors and service engineers.
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -18,7 +19,9 @@ const Command kCommands[] = {
     {"crc", varmex::tool::crcCommand, "crc HEX"},
     {"eval", varmex::tool::evalCommand,
      "eval [--frame HEX] [--memory HEX] [--offset N] [--mode N] [--decimal-separator C] FORMULA"},
-    {"run", varmex::tool::runCommand, "run [--option N] [--max-steps N] FILE"},
+    {"run", varmex::tool::runCommand,
+     "run [--option N] [--max-steps N] FILE\n"
+     "                      (--max-steps: statements and loop turns allowed, default 10000000, 0 for no limit)"},
     {"decode", varmex::tool::decodeCommand, "decode [FILE|-|HEX...]"},
     {"lint", varmex::tool::lintCommand, "lint [--summary] FILE.pfl..."},
 #ifdef VARMEX_TOOL_REPORT
@@ -55,6 +58,12 @@ int main(int argc, char** argv) {
   const std::string name = argv[1];
   for (const auto& c : kCommands) {
     if (name != c.name) continue;
+    // "--help" anywhere, or "-h" alone (a formula may well start with a minus).
+    const varmex::tool::Args args(argv + 2, argv + argc);
+    if (std::find(args.begin(), args.end(), "--help") != args.end() || (args.size() == 1 && args[0] == "-h")) {
+      std::cout << "usage: varmex-tool " << c.usage << "\n";
+      return 0;
+    }
     try {
       return c.run(varmex::tool::Args(argv + 2, argv + argc));
     } catch (const varmex::tool::UsageError& e) {

@@ -7,15 +7,14 @@
 
 namespace varmex {
 
-LiveTableHeader::LiveTableHeader(const varmex::State& state, QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent), state_(state) {
+LiveTableHeader::LiveTableHeader(const varmex::State& state, QWidget* parent) : LiveHeaderView(parent), state_(state) {
   setSectionsClickable(true);
   setHighlightSections(false);
 }
 
 void LiveTableHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
   painter->save();
-  QHeaderView::paintSection(painter, rect, logicalIndex);
+  LiveHeaderView::paintSection(painter, rect, logicalIndex);
   painter->restore();
   const LiveHeaderLook look = liveHeaderLook(state_, logicalIndex);
   if (!look.strip) return;

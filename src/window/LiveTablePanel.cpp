@@ -7,6 +7,7 @@
 
 #include "control/ChartCommands.h"
 #include "control/RunHandler.h"
+#include "i18n/Language.h"
 #include "models/GridModel.h"
 #include "window/LiveTableHeader.h"
 #include "window/WidgetHelpers.h"
@@ -19,6 +20,8 @@ LiveTablePanel::LiveTablePanel(Core& core, QWidget* parent) : QFrame(parent), co
   model_ = new GridModel(core.state.grids.StringGrid1, true, false, this);
   view_ = makeGridView(this, model_, "StringGrid1", core.state.shell.GridBackColor);
   header_ = new LiveTableHeader(core.state, view_);
+  header_->setObjectName("StringGrid1Header");
+  header_->setSectionResizeMode(QHeaderView::Interactive);
   view_->setHorizontalHeader(header_);
   view_->verticalHeader()->hide();
   view_->setColumnHidden(0, true);  // column 0 has width 0 in the grid: never shown
@@ -34,10 +37,37 @@ void LiveTablePanel::liveTableReset() {
   model_->reset();
   chartLookChanged();
   view_->setColumnHidden(0, true);
+  fitColumnsToHeaders();
   // A loaded recording sizes its columns by their names.
   const auto& widths = core_.state.grids.liveColumnWidths;
   for (size_t c = 1; c < widths.size(); ++c)
     if (widths[c] > 0) view_->setColumnWidth(static_cast<int>(c), widths[c]);
+}
+
+// Each column as wide as its name needs, within limits, on two lines where one would be too wide; the tooltip
+// carries the name and the unit in full.
+void LiveTablePanel::fitColumnsToHeaders() {
+  const State& s = core_.state;
+  const TextGrid& table = s.grids.StringGrid1;
+  QStringList hints;
+  bool twoLines = false;
+  for (int c = 0; c < table.colCount(); ++c) {
+    const QString name = qstr(table.cell(c, 0));
+    QString unit;
+    if (c >= 1 && c - 1 < static_cast<int>(s.profile.columns.size())) {
+      bool number = false;
+      const int row = qstr(s.profile.columns[c - 1].unit).trimmed().toInt(&number);
+      if (number && row > 0) unit = qstr(translate(s, row)).trimmed();
+    }
+    hints << (unit.isEmpty() ? name : name + ", " + unit);
+    if (c == 0 || name.isEmpty()) continue;
+    bool split = false;
+    view_->setColumnWidth(c, header_->widthFor(name, &split));
+    twoLines = twoLines || split;
+  }
+  model_->setHeaderHints(hints);
+  const QFontMetrics fm(header_->font());
+  header_->setFixedHeight((twoLines ? 2 : 1) * fm.lineSpacing() + 8);
 }
 
 void LiveTablePanel::liveTableRowAppended() { model_->syncRows(); }

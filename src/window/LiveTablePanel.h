@@ -31,6 +31,7 @@ class LiveTablePanel : public QFrame, public View {
 
  private:
   void StringGrid1DblClick(int col, int row, Qt::KeyboardModifiers modifiers);
+  void fitColumnsToHeaders();
 
   Core& core_;
   GridModel* model_;

@@ -20,6 +20,7 @@
 #include "control/Recovery.h"
 #include "control/RunHandler.h"
 #include "i18n/AppTexts.h"
+#include "link/SilenceWatch.h"
 #include "search/SearchProgress.h"
 #include "shell/PanelLayout.h"
 #include "window/ChartPanel.h"
@@ -100,11 +101,29 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
   });
   connect(sessionNotice_, &UnsavedSessionNotice::discardRequested, this,
           [this] { runHandler(program_.core, [this] { discardUnsavedSession(program_.core); }); });
-  for (auto [name, keys] : {std::pair{"Action1", QKeySequence::Save}, std::pair{"Action5", QKeySequence::Open}}) {
+  // The application menu is hidden: the window carries the shortcuts.
+  const std::pair<const char*, QKeySequence> shortcuts[] = {
+      {"Action1", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"Action5", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"Action6", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"connection_btnOpenClose", QKeySequence(Qt::Key_F5)},
+  };
+  for (const auto& [name, keys] : shortcuts) {
     QAction* a = action(name);
     a->setShortcut(keys);
-    addAction(a);  // the application menu is hidden: the window carries the shortcut
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
   }
+  // Ctrl+P prints the report window opened last, from the main window as from the report itself.
+  auto* print = new QAction(this);
+  print->setObjectName("PrintReport");
+  print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(print, &QAction::triggered, this, [this] {
+    const QList<ReportWindow*> reports = findChildren<ReportWindow*>(Qt::FindDirectChildrenOnly);
+    for (auto it = reports.rbegin(); it != reports.rend(); ++it)
+      if ((*it)->isVisible()) return (*it)->ButtonReportPrint();
+  });
+  addAction(print);
 
   statusLabel_ = new QLabel(this);
   statusLabel_->setObjectName("StatusBar");
@@ -192,14 +211,14 @@ void TSDIAppForm::messageBox(NoticeKind kind, const std::string& text) {
 
 void TSDIAppForm::statusTextChanged() {
   // While a search runs the status bar tells how far it has got.
-  if (!program_.core.state.search.SearchActive) statusLabel_->setText(qstr(program_.core.state.shell.statusText));
+  if (!program_.core.state.search.SearchActive) statusLabel_->setText(qstr(statusBarText(program_.core.state)));
 }
 
 void TSDIAppForm::searchChanged() {
   const State& s = program_.core.state;
   if (!s.search.SearchActive) {
     searchBar_->hide();
-    statusLabel_->setText(qstr(s.shell.statusText));
+    statusLabel_->setText(qstr(statusBarText(s)));
     return;
   }
   // Between two rates the search has nothing new to say: the last text stays.
@@ -219,7 +238,10 @@ void TSDIAppForm::demoBannerChanged() {
   demoLabel_->setText(banner);
 }
 
-void TSDIAppForm::captionsChanged() { demoBannerChanged(); }
+void TSDIAppForm::captionsChanged() {
+  demoBannerChanged();
+  statusTextChanged();  // its own messages follow the language
+}
 
 // ---- exit ----
 

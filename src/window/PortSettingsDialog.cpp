@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "i18n/AppTexts.h"
 #include "link/ComPort.h"
 
 namespace varmex {
@@ -20,11 +21,10 @@ constexpr std::array<int, 15> kStandardRates = {110,   300,   600,   1200,  2400
 // Far above any adapter in use; the driver refuses what the hardware cannot do when the port opens.
 constexpr int kMaxCustomRate = 4000000;
 
-QComboBox* choiceBox(QWidget* parent, const char* objectName,
-                     std::initializer_list<std::pair<const char*, int>> items) {
+QComboBox* choiceBox(QWidget* parent, const char* objectName, std::initializer_list<std::pair<QString, int>> items) {
   auto* box = new QComboBox(parent);
   box->setObjectName(objectName);
-  for (const auto& [text, value] : items) box->addItem(QString::fromUtf8(text), value);
+  for (const auto& [text, value] : items) box->addItem(text, value);
   return box;
 }
 
@@ -35,8 +35,11 @@ void selectData(QComboBox* box, int value) {
 
 }  // namespace
 
-PortSettingsDialog::PortSettingsDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(tr("Port settings"));
+PortSettingsDialog::PortSettingsDialog(int language, QWidget* parent) : QDialog(parent) {
+  const auto text = [language](AppText t) { return QString::fromStdString(appText(language, t)); };
+  const QStringList parities = text(AppText::PortParityNames).split('|');
+  const QStringList flows = text(AppText::PortFlowNames).split('|');
+  setWindowTitle(text(AppText::PortSettingsTitle));
 
   portName_ = new QComboBox(this);
   portName_->setObjectName("portName");
@@ -52,38 +55,40 @@ PortSettingsDialog::PortSettingsDialog(QWidget* parent) : QDialog(parent) {
   customRate_ = new QSpinBox(this);
   customRate_->setObjectName("customBaudRate");
   customRate_->setRange(0, kMaxCustomRate);
-  customRate_->setSpecialValueText(tr("none"));
-  customRate_->setToolTip(tr("When set, the port runs at exactly this rate instead of the standard rate"));
+  customRate_->setSpecialValueText(text(AppText::PortSettingsNoCustomRate));
+  customRate_->setToolTip(text(AppText::PortSettingsCustomRateHint));
 
   dataBits_ = choiceBox(
       this, "dataBits",
       {{"5", QSerialPort::Data5}, {"6", QSerialPort::Data6}, {"7", QSerialPort::Data7}, {"8", QSerialPort::Data8}});
   parity_ = choiceBox(this, "parity",
-                      {{"None", QSerialPort::NoParity},
-                       {"Even", QSerialPort::EvenParity},
-                       {"Odd", QSerialPort::OddParity},
-                       {"Mark", QSerialPort::MarkParity},
-                       {"Space", QSerialPort::SpaceParity}});
+                      {{parities.value(0), QSerialPort::NoParity},
+                       {parities.value(1), QSerialPort::EvenParity},
+                       {parities.value(2), QSerialPort::OddParity},
+                       {parities.value(3), QSerialPort::MarkParity},
+                       {parities.value(4), QSerialPort::SpaceParity}});
   stopBits_ =
       choiceBox(this, "stopBits",
                 {{"1", QSerialPort::OneStop}, {"1.5", QSerialPort::OneAndHalfStop}, {"2", QSerialPort::TwoStop}});
   flowControl_ = choiceBox(this, "flowControl",
-                           {{"None", QSerialPort::NoFlowControl},
-                            {"Hardware (RTS/CTS)", QSerialPort::HardwareControl},
-                            {"Software (XON/XOFF)", QSerialPort::SoftwareControl}});
+                           {{flows.value(0), QSerialPort::NoFlowControl},
+                            {flows.value(1), QSerialPort::HardwareControl},
+                            {flows.value(2), QSerialPort::SoftwareControl}});
 
   auto* form = new QFormLayout;
-  form->addRow(tr("&Port:"), portName_);
-  form->addRow(tr("&Rate:"), rate_);
-  form->addRow(tr("C&ustom rate:"), customRate_);
-  form->addRow(tr("&Data bits:"), dataBits_);
-  form->addRow(tr("P&arity:"), parity_);
-  form->addRow(tr("&Stop bits:"), stopBits_);
-  form->addRow(tr("&Flow control:"), flowControl_);
+  form->addRow(text(AppText::PortSettingsPort), portName_);
+  form->addRow(text(AppText::PortSettingsRate), rate_);
+  form->addRow(text(AppText::PortSettingsCustomRate), customRate_);
+  form->addRow(text(AppText::PortSettingsDataBits), dataBits_);
+  form->addRow(text(AppText::PortSettingsParity), parity_);
+  form->addRow(text(AppText::PortSettingsStopBits), stopBits_);
+  form->addRow(text(AppText::PortSettingsFlowControl), flowControl_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
   ok_->setDefault(true);
+  ok_->setText(text(AppText::DialogOk));
+  buttons->button(QDialogButtonBox::Cancel)->setText(text(AppText::DialogCancel));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -129,8 +134,8 @@ void PortSettingsDialog::updateState() {
   ok_->setEnabled(!portName_->currentText().trimmed().isEmpty());
 }
 
-bool PortSettingsDialog::edit(ComPort& port, QWidget* parent) {
-  PortSettingsDialog dialog(parent);
+bool PortSettingsDialog::edit(ComPort& port, int language, QWidget* parent) {
+  PortSettingsDialog dialog(language, parent);
   dialog.setSettings(port.settings());
   if (dialog.exec() != QDialog::Accepted) return false;
   port.applySettings(dialog.settings());

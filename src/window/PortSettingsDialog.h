@@ -16,10 +16,11 @@ class ComPort;
 class PortSettingsDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit PortSettingsDialog(QWidget* parent = nullptr);
+  // `language` is the translation table's column the texts are shown in.
+  explicit PortSettingsDialog(int language = 0, QWidget* parent = nullptr);
 
   // Shows the dialog for `port`; when the user accepts, the port takes the new settings and true is returned.
-  static bool edit(ComPort& port, QWidget* parent);
+  static bool edit(ComPort& port, int language, QWidget* parent);
 
   void setSettings(const PortSettings& settings);
   PortSettings settings() const;

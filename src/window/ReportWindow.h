@@ -35,6 +35,8 @@ class ReportWindow : public QWidget {
   // A paged report to chosen_1.jpeg, chosen_2.jpeg, ...; a report with entry fields to the chosen name.
   bool savePicturesAs(const QString& chosen);
   bool savePdfAs(const QString& path);
+  // The print button: asks for the printer, then prints (Ctrl+P here or in the main window).
+  void ButtonReportPrint();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -44,7 +46,6 @@ class ReportWindow : public QWidget {
  private:
   // The strip and the scroll box fill the window; the pages are centred.
   void layOut();
-  void ButtonReportPrint();
   void ButtonReportSave();
   void ButtonReportPdf();
   // The vertical scroll by 12 pixels per wheel step, up for a positive delta.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -68,6 +69,59 @@ constexpr LanguageItem kLanguages[] = {
 
 constexpr int kSpinSteps[6] = {1, 1, 100, 1, 100, 1};
 
+struct HintRow {
+  const char* object;
+  AppText hint;
+};
+
+// What the fixed controls do, for their tooltips.
+constexpr HintRow kHints[] = {
+    {"connection_btnSetup", AppText::HintPortSettings},
+    {"comboboxProfiles", AppText::HintProfiles},
+    {"ConnectRx", AppText::HintRx},
+    {"ConnectTx", AppText::HintTx},
+    {"connection_btnStopSearch", AppText::HintStopSearch},
+    {"view_btnGraph", AppText::HintChart},
+    {"Action2", AppText::HintSettings},
+    {"Action3", AppText::HintTable},
+    {"Action4", AppText::HintInformation},
+    {"view_btnClear", AppText::HintClear},
+    {"BtnReadGis", AppText::HintRead},
+    {"btnReadMin", AppText::HintRead},
+    {"BtnreadMax", AppText::HintRead},
+    {"BtnPressRead", AppText::HintRead},
+    {"BtnWriteGis", AppText::HintWrite},
+    {"btnWriteMin", AppText::HintWrite},
+    {"BtnWriteMax", AppText::HintWrite},
+    {"BtnPressWrite", AppText::HintWrite},
+    {"aCheckAdapter", AppText::HintAdapterCheck},
+    {"ApplicationMenu", AppText::HintApplicationMenu},
+};
+
+// The application menu's entries get a mnemonic each: the first letter of the caption no earlier entry uses. A
+// caption without one (Japanese) gets the English caption's letter in brackets, as Japanese menus show it.
+void setMnemonics(const std::vector<std::pair<QAction*, QString>>& entries) {
+  QSet<QChar> used;
+  for (const auto& [action, english] : entries) {
+    QString text = action->text().remove('&');
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < text.size() && at < 0; ++i)
+      if (text[i].isLetter() && text[i].unicode() < 0x3000 && !used.contains(text[i].toLower())) at = i;
+    if (at >= 0) {
+      used.insert(text[at].toLower());
+      text.insert(at, '&');
+    } else {
+      for (const QChar c : english)
+        if (c.isLetter() && !used.contains(c.toLower())) {
+          used.insert(c.toLower());
+          text += QStringLiteral("(&%1)").arg(c.toUpper());
+          break;
+        }
+    }
+    action->setText(text);
+  }
+}
+
 // The View group's panel toggles: chart, settings, table, information.
 constexpr const char* kPanelToggles[4] = {"view_btnGraph", "Action2", "Action3", "Action4"};
 
@@ -82,8 +136,14 @@ RibbonBar::RibbonBar(Core& core, IconSet& icons, QWidget* parent) : QTabWidget(p
   menuButton->setAutoRaise(true);
   buildApplicationMenu(menuButton);
   setCornerWidget(menuButton, Qt::TopLeftCorner);
+  auto* openMenu = new QAction(this);
+  openMenu->setObjectName("ApplicationMenuKey");
+  openMenu->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+  openMenu->setShortcutContext(Qt::WindowShortcut);
+  connect(openMenu, &QAction::triggered, menuButton, &QToolButton::showMenu);
+  addAction(openMenu);
 
-  auto* scroll = new QScrollArea;
+  auto* scroll = scroll_ = new QScrollArea;
   scroll->setObjectName("RibbonPage1");
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
@@ -104,6 +164,12 @@ RibbonBar::RibbonBar(Core& core, IconSet& icons, QWidget* parent) : QTabWidget(p
   for (RibbonGroup* g : groups_) row->addWidget(g);
   row->addStretch(1);
   for (int g = 5; g < 9; ++g) groups_[g]->setVisible(core_.state.surface.fixedGroupsVisible);
+  const std::pair<int, QIcon> foldIcons[] = {
+      {1, icons_.named("chart")}, {2, icons_.image(73)},     {3, icons_.image(141)},
+      {4, icons_.image(37)},      {5, icons_.named("read")}, {6, icons_.named("read")},
+      {7, icons_.named("read")},  {8, icons_.named("read")}, {9, icons_.named("adapter")},
+  };
+  for (const auto& [g, icon] : foldIcons) groups_[g]->setFoldIcon(icon);
   scroll->setWidget(page);
   addTab(scroll, kProgramCaption);
 
@@ -113,6 +179,66 @@ RibbonBar::RibbonBar(Core& core, IconSet& icons, QWidget* parent) : QTabWidget(p
 }
 
 void RibbonBar::run(const std::function<void()>& handler) { runHandler(core_, handler); }
+
+void RibbonBar::resizeEvent(QResizeEvent* event) {
+  QTabWidget::resizeEvent(event);
+  scheduleFit();
+}
+
+void RibbonBar::scheduleFit() {
+  // Once the widgets have settled: sizes measured while the window is being shown are not yet true.
+  if (fitPending_) return;
+  fitPending_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { fitGroups(); }, Qt::QueuedConnection);
+}
+
+int RibbonBar::neededWidth() const {
+  const QLayout* row = scroll_->widget()->layout();
+  const QMargins margins = row->contentsMargins();
+  int needed = margins.left() + margins.right();
+  int shown = 0;
+  for (const RibbonGroup* g : groups_) {
+    if (g->isHidden()) continue;
+    needed += g->neededWidth();
+    ++shown;
+  }
+  return needed + row->spacing() * std::max(0, shown - 1);
+}
+
+void RibbonBar::fitGroups() {
+  fitPending_ = false;
+  using Size = RibbonGroup::Size;
+  // Each step makes one group smaller: the fixed groups only some units use fold first, then the groups of
+  // many buttons stack them small, then they fold; the connection group stays as it is.
+  constexpr std::pair<int, Size> kSteps[] = {
+      {8, Size::Folded}, {7, Size::Folded}, {6, Size::Folded}, {5, Size::Folded}, {9, Size::Folded},
+      {1, Size::Small},  {2, Size::Small},  {3, Size::Small},  {4, Size::Small},  {1, Size::Folded},
+      {2, Size::Folded}, {4, Size::Folded}, {3, Size::Folded},
+  };
+  for (RibbonGroup* g : groups_) g->setSize(Size::Large);
+  const int available = scroll_->viewport()->width();
+  for (const auto& [g, size] : kSteps) {
+    if (neededWidth() <= available) break;
+    if (!groups_[g]->isHidden()) groups_[g]->setSize(size);
+  }
+  // Laid out now, not after further rounds of posted layout requests: the ribbon never shows a stale size.
+  for (RibbonGroup* g : groups_) {
+    g->layout()->invalidate();
+    g->updateGeometry();
+  }
+  scroll_->widget()->layout()->activate();
+  orderTabStops();
+}
+
+// Tab goes through the ribbon left to right, the buttons built from the profile included, however the groups were
+// built or rebuilt.
+void RibbonBar::orderTabStops() {
+  QList<QWidget*> stops;
+  for (const RibbonGroup* g : groups_)
+    if (!g->isHidden()) stops << g->tabStops();
+  for (qsizetype i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
 
 QAction* RibbonBar::makeAction(const QString& name, const QString& iconName, const std::function<void()>& handler) {
   auto* a = new QAction(this);
@@ -154,7 +280,8 @@ void RibbonBar::buildApplicationMenu(QToolButton* menuButton) {
 RibbonGroup* RibbonBar::buildConnectionGroup() {
   auto* group = new RibbonGroup("RibbonGroup1");
   QAction* setup = makeAction("connection_btnSetup", "setup", [this] {
-    if (auto* comPort = dynamic_cast<ComPort*>(&core_.port)) PortSettingsDialog::edit(*comPort, window());
+    if (auto* comPort = dynamic_cast<ComPort*>(&core_.port))
+      PortSettingsDialog::edit(*comPort, core_.state.shell.LangIndex, window());
     connect_btnSetupClick(core_);
   });
   auto* setupButton = largeButton(group);
@@ -166,7 +293,7 @@ RibbonGroup* RibbonBar::buildConnectionGroup() {
   portButton_ = largeButton(group);
   portButton_->setObjectName("connection_btnOpenCloseButton");
   connect(portButton_, &QToolButton::clicked, openClose, &QAction::trigger);
-  connect(openClose, &QAction::changed, portButton_, [this, openClose] { portButton_->setToolTip(openClose->text()); });
+
   group->addItem(portButton_);
 
   auto* column = new QWidget(group);
@@ -316,9 +443,18 @@ void RibbonBar::setChartWindowShown(bool shown) {
 void RibbonBar::captionsChanged() {
   const State& s = core_.state;
   for (const CaptionRow& c : kCaptions) setCaptionOf(c.object, qstr(translate(s, c.row)));
-  namedAction("connection_btnStopSearch")->setText(qstr(appText(s.shell.LangIndex, AppText::StopSearch)));
-  setCaptionOf("view_btnChartWindow", qstr(appText(s.shell.LangIndex, AppText::ChartWindow)));
+  const int language = s.shell.LangIndex;
+  namedAction("connection_btnStopSearch")->setText(qstr(appText(language, AppText::StopSearch)));
+  setCaptionOf("view_btnChartWindow", qstr(appText(language, AppText::ChartWindow)));
+  std::vector<std::pair<QAction*, QString>> menu;
+  for (const char* name : {"Action1", "Action5", "Action7", "Action6"})
+    for (const CaptionRow& c : kCaptions)
+      if (QString(c.object) == name) menu.emplace_back(namedAction(name), qstr(translateIn(0, c.row)));
+  setMnemonics(menu);
+  for (const HintRow& h : kHints)
+    findChild<QObject*>(h.object)->setProperty("toolTip", qstr(appText(language, h.hint)));
   portButtonChanged();
+  scheduleFit();
 }
 
 void RibbonBar::searchChanged() {
@@ -346,6 +482,7 @@ void RibbonBar::portButtonChanged() {
   setImage(namedAction("connection_btnOpenClose"), s.portButtonImage);
   setImage(portButton_, s.portButtonImage);
   portButton_->setText(qstr(translate(core_.state, s.portButtonCaptionRow)));
+  portButton_->setToolTip(qstr(appText(core_.state.shell.LangIndex, AppText::HintOpenClosePort, {"F5"})));
 }
 
 void RibbonBar::panelsChanged() {

@@ -13,6 +13,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QMenu;
+class QScrollArea;
 class QSpinBox;
 class QToolButton;
 
@@ -48,6 +49,15 @@ class RibbonBar : public QTabWidget, public View {
   void faultCaptionChanged() override;
   void searchChanged() override;
 
+  // Folds groups, the least used first, until the ribbon fits its width; unfolds them when there is room.
+  void fitGroups();
+  // The same, once control is back in the event loop.
+  void scheduleFit();
+  RibbonGroup* group(int index) const { return groups_[index]; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  signals:
   void exitRequested();
   void saveRequested();
@@ -68,6 +78,8 @@ class RibbonBar : public QTabWidget, public View {
   RibbonGroup* buildPressureGroup();
   RibbonGroup* buildAdapterGroup();
   void setCaptionOf(const QString& objectName, const QString& text);
+  int neededWidth() const;
+  void orderTabStops();
 
   // The groups built from the profile (RibbonProfileGroups.cpp).
   QWidget* buildProfileItem(RibbonGroup* group, const RibbonItem& item);
@@ -79,6 +91,8 @@ class RibbonBar : public QTabWidget, public View {
   std::array<RibbonGroup*, 10> groups_{};
   QToolButton* portButton_ = nullptr;
   QComboBox* comboProfiles_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  bool fitPending_ = false;
   std::array<QSpinBox*, 6> spins_{};
   QCheckBox* checkBox1_ = nullptr;
   std::array<std::vector<QWidget*>, 3> profileItems_;

@@ -22,6 +22,7 @@ void RibbonBar::profileGroupsChanged() {
   }
   for (int g = 5; g < 9; ++g) groups_[g]->setVisible(s.fixedGroupsVisible);
   menuMarksChanged();
+  scheduleFit();
 }
 
 QWidget* RibbonBar::buildProfileItem(RibbonGroup* group, const RibbonItem& item) {
@@ -103,9 +104,27 @@ void RibbonBar::faultCaptionChanged() {
   // The fault codes go on the item after the hidden placeholder of the Malfunctions group.
   const SurfaceState& s = core_.state.surface;
   const auto& items = profileItems_[2];
+  const QString hint = QString::fromStdString(s.malfunctionsHint);
+  // A fault the unit reports stands out in a warning colour until it is gone, on the group's button when the
+  // group is folded too.
+  const bool fault = s.malfunctionsCode > 0;
+  const QString warning = fault ? QStringLiteral(
+                                      "QToolButton { background-color: #ffb300; color: black; "
+                                      "border: 1px solid #c62828; border-radius: 3px; }")
+                                : QString();
   if (items.size() > 1)
-    if (auto* b = qobject_cast<QToolButton*>(items[1])) b->setText(QString::fromStdString(s.malfunctionsCaption));
-  groups_[4]->setToolTip(QString::fromStdString(s.malfunctionsHint));
+    if (auto* b = qobject_cast<QToolButton*>(items[1])) {
+      b->setText(QString::fromStdString(s.malfunctionsCaption));
+      b->setProperty("warning", fault);
+      b->setStyleSheet(warning);
+      if (!hint.isEmpty()) b->setToolTip(hint);
+    }
+  QToolButton* fold = groups_[4]->foldButton();
+  fold->setProperty("warning", fault);
+  fold->setStyleSheet(warning);
+  groups_[4]->setCaption(groups_[4]->caption());
+  if (fault) fold->setText(QString::fromStdString(s.malfunctionsCaption).trimmed() + QStringLiteral(" \u25BE"));
+  groups_[4]->setToolTip(hint);
 }
 
 }  // namespace varmex

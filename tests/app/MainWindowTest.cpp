@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
@@ -176,6 +177,11 @@ class MainWindowTest : public QObject {
   }
 
   // The caption of every named control, action and ribbon group that shows one.
+  static bool fixedCaption(const QString& name) {
+    for (const auto& fixed : kFixedCaptions)
+      if (name == fixed.first) return true;
+    return false;
+  }
   QMap<QString, QString> captions() const {
     QMap<QString, QString> out;
     for (QObject* o : window_->findChildren<QObject*>()) {
@@ -184,7 +190,9 @@ class MainWindowTest : public QObject {
       if (qobject_cast<RibbonGroup*>(o->parent())) continue;  // a group's caption label: the group names it
       // The detached chart window retitles itself by its own timer (its test is in ChartWindowTest).
       if (auto* w = qobject_cast<QWidget*>(o); w && w->window() != window_) continue;
-      const QString text = window_->caption(name);
+      // The application menu's mnemonics are marks added to the texts, not part of them.
+      QString text = window_->caption(name);
+      if (name.startsWith("Action") && !fixedCaption(name)) text.remove(QRegularExpression("\\(&.\\)$")).remove('&');
       if (!text.isEmpty()) out.insert(name, text);
     }
     return out;

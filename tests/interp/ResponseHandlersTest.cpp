@@ -207,6 +207,28 @@ TEST_F(Handlers, FaultCodeIsShownAfterTimer7WithTheLastMatchingText) {
   EXPECT_EQ(s.surface.malfunctionsHint, "second");
 }
 
+// Each change of the shown code is one log line; a repeat is none, and so is the first "no fault".
+TEST_F(Handlers, AChangedFaultCodeIsLoggedOnce) {
+  s.profile.faults = {{0, "no fault"}, {12, "low voltage"}};
+  addHandler({0x12}, 7, "a1");
+  const struct {
+    int code;
+    std::string logged;
+  } steps[] = {{0, ""}, {12, "Fault 12: low voltage"}, {12, ""}, {9, "Fault 9"}, {0, "Fault 0: no fault"}};
+  for (const auto& step : steps) {
+    const size_t before = s.shell.Memo2.size();
+    interpret(0x04, 0x0012, {static_cast<uint8_t>(step.code)});
+    loop.advance(1000);
+    EXPECT_EQ(s.surface.malfunctionsCode, step.code);
+    if (step.logged.empty()) {
+      EXPECT_EQ(s.shell.Memo2.size(), before) << step.code;
+    } else {
+      ASSERT_EQ(s.shell.Memo2.size(), before + 1) << step.code;
+      EXPECT_TRUE(s.shell.Memo2.back().ends_with("  " + step.logged)) << s.shell.Memo2.back();
+    }
+  }
+}
+
 TEST_F(Handlers, AnErrorKeepsWhatWasAppliedAndTheNextFrameRunsNormally) {
   addColumn(92, "a1", "no row");
   addColumn(92, "a1*2");

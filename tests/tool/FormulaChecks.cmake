@@ -16,6 +16,8 @@ expect_eval("6.28318530717959\t0\n" 0 "^$" "pi*2")
 expect_eval("50\t0\n" 0 "^$" --frame "AA 04 03 00 0F 01 F4 07" "(a1*256+a2)/10")
 expect_eval("" 1 "^exception: " "$123456789")
 expect_eval("" 2 "." --frame "XYZ" "a1")
+# A formula that fails keeps its line on standard output and says why on standard error.
+expect_eval("1\t103\n" 0 "^error 103: division by 0 \\(Деление на 0\\)\n$" "1/0")
 
 # run: PRINT lines as they happen, then the variables; an error goes to stderr with its place.
 function(expect_run program expected_out expected_rc expected_err)
@@ -29,8 +31,11 @@ function(expect_run program expected_out expected_rc expected_err)
 endfunction()
 
 expect_run("X=21.6; PRINT('T=',X,' C'); Y=X/2;" "T=22 C\nX=21.6\nY=10.8\n" 0 "")
-expect_run("X=1; Y=Z;" "X=1\n" 1 "error 1 at 9: Переменная не найдена [X=1; Y=Z;#]\n")
-expect_run("WHILE(1){}" "" 1 "error 17 at 9: Превышено число шагов программы [WHILE(1){#}]\n" --max-steps 50)
+expect_run("X=1; Y=Z;" "X=1\n" 1 "error 1 at 9: variable not found (Переменная не найдена) [X=1; Y=Z;#]\n")
+expect_run("WHILE(1){}" "" 1
+           "error 17 at 9: step limit reached (Превышено число шагов программы) [WHILE(1){#}]\n" --max-steps 50)
+# --max-steps 0 lifts the limit.
+expect_run("I=0; WHILE(I<20000){I=I+1;}" "I=20000\n" 0 "" --max-steps 0)
 expect_run("PRINT(1);" "" 0 "" --option 0)
 # A program file with Linux line ends: each // comment ends at its line.
 expect_run("// the set point\nX=21.5; // degrees\nPRINT('X=',X);\n" "X=22\nX=21.5\n" 0 "")

@@ -1,6 +1,6 @@
 # Runs varmex-tool and checks its exit code and output.
-#   TOOL, ARGS (separated by |), EXPECT_RC, and one of EXPECT_FILE (exact standard output) or EXPECT_ERROR (a regular
-#   expression the error output must match); INPUT feeds a file to standard input; EXPECT_PICTURES (separated by |)
+#   TOOL, ARGS (separated by |), EXPECT_RC, and one of EXPECT_FILE (exact standard output), EXPECT_OUTPUT (a regular
+#   expression the standard output must match) or EXPECT_ERROR (a regular expression the error output must match); INPUT feeds a file to standard input; EXPECT_PICTURES (separated by |)
 #   are files the call must have written, each "FILE WIDTHxHEIGHT" for a JPEG of that size or "FILE PAGES" for a PDF
 #   with that many pages; WRITTEN names a file the tool writes, whose content must equal EXPECT_WRITTEN (removed
 #   first, so an old one cannot pass).
@@ -33,6 +33,9 @@ if(WRITTEN)
   if(NOT written STREQUAL expected)
     message(FATAL_ERROR "${WRITTEN} differs from ${EXPECT_WRITTEN}:\n${written}")
   endif()
+endif()
+if(EXPECT_OUTPUT AND NOT out MATCHES "${EXPECT_OUTPUT}")
+  message(FATAL_ERROR "output does not match '${EXPECT_OUTPUT}':\n${out}")
 endif()
 if(EXPECT_ERROR AND NOT err MATCHES "${EXPECT_ERROR}")
   message(FATAL_ERROR "error output does not match '${EXPECT_ERROR}':\n${err}")
