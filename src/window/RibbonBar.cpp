@@ -236,7 +236,9 @@ void RibbonBar::fitGroups() {
 void RibbonBar::orderTabStops() {
   QList<QWidget*> stops;
   for (const RibbonGroup* g : groups_)
-    if (!g->isHidden()) stops << g->tabStops();
+    if (!g->isHidden())
+      for (QWidget* w : g->tabStops())
+        if (w->window() == window()) stops << w;  // a folded group's drop-down is a window of its own
   for (qsizetype i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
