@@ -9,9 +9,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "SimProcess.h"
-#include "app/WindowRig.h"
-#include "i18n/Language.h"
+#include "E2eWindowTest.h"
 #include "window/ReportWindow.h"
 
 using namespace varmex;
@@ -30,36 +28,12 @@ QStringList texts(const ReportDocument& report, size_t canvas) {
 
 }  // namespace
 
-class ReportE2eTest : public QObject {
+class ReportE2eTest : public test::E2eWindowTest {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
-  SimProcess sim_;
-  std::unique_ptr<test::WindowRig> rig_;
-  TSDIAppForm* window_ = nullptr;
-
-  QString link() const { return dir_.filePath("heater"); }
-  State& state() { return window_->core().state; }
-  QStringList memoLines() const { return window_->infoPanel()->toPlainText().split('\n'); }
-
-  void openWindow(const char* profile) {
-    AppOptions options;
-    options.profilesDir = VARMEX_PROFILES_DIR;
-    options.language = 0;
-    options.port = link().toStdString();
-    options.profile = profile;
-    rig_ = std::make_unique<test::WindowRig>(options);
-    window_ = &rig_->window;
-    rig_->start();
-  }
-
-  QToolButton* reportButton() {
-    const QString caption = QString::fromStdString(translate(state(), kReportRow));
-    for (QWidget* w : window_->profileItems(0))
-      if (auto* b = qobject_cast<QToolButton*>(w); b && b->text() == caption) return b;
-    return nullptr;
-  }
+  using E2eWindowTest::tr;  // the translation row's text, beside QObject's tr
+  QToolButton* reportButton() { return profileButton(0, tr(kReportRow)); }
   ReportWindow* waitForReport() {
     ReportWindow* report = nullptr;
     (void)QTest::qWaitFor(
@@ -80,12 +54,8 @@ class ReportE2eTest : public QObject {
   }
 
  private slots:
-  void init() { QVERIFY(dir_.isValid()); }
-  void cleanup() {
-    window_ = nullptr;
-    rig_.reset();
-    sim_.stop();
-  }
+  void init() { QVERIFY(folderReady()); }
+  void cleanup() { closeAll(); }
 
   void theAirUnitsStatisticsReportHasItsFaultPages() {
     QVERIFY(sim_.start("air", link()));

@@ -9,9 +9,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "SimProcess.h"
-#include "app/WindowRig.h"
-#include "i18n/Language.h"
+#include "E2eWindowTest.h"
 #include "models/GridModel.h"
 
 using namespace varmex;
@@ -24,46 +22,26 @@ constexpr int kLongSearchMs = 60000;
 
 }  // namespace
 
-class SearchSettingsE2eTest : public QObject {
+class SearchSettingsE2eTest : public test::E2eWindowTest {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
-  SimProcess sim_;
-  std::unique_ptr<test::WindowRig> rig_;
-  TSDIAppForm* window_ = nullptr;
+  using E2eWindowTest::tr;  // the translation row's text, beside QObject's tr
+  QString memo() const { return memoLines().join('\n'); }
 
-  QString link() const { return dir_.filePath("heater"); }
-  State& state() { return window_->core().state; }
-  QString memo() const { return window_->infoPanel()->toPlainText(); }
-  int linesWith(const QString& text) const { return static_cast<int>(memo().split('\n').filter(text).size()); }
-  QString tr(int row) { return QString::fromStdString(translate(state(), row)); }
-
-  void startWindow(AppOptions options) {
-    options.profilesDir = VARMEX_PROFILES_DIR;
-    options.language = 0;
-    rig_ = std::make_unique<test::WindowRig>(options);
-    window_ = &rig_->window;
-    rig_->start();
-  }
   bool searchFound(const QString& profile, int waitMs) {
     return QTest::qWaitFor(
         [&] { return !state().search.SearchActive && state().selection.ProfileName == profile.toStdString(); }, waitMs);
   }
   QToolButton* profileButton(int captionRow) {
     for (int group = 0; group < 3; ++group)
-      for (QWidget* w : window_->profileItems(group))
-        if (auto* b = qobject_cast<QToolButton*>(w); b && b->text() == tr(captionRow)) return b;
+      if (QToolButton* b = E2eWindowTest::profileButton(group, tr(captionRow))) return b;
     return nullptr;
   }
 
  private slots:
-  void init() { QVERIFY(dir_.isValid()); }
-  void cleanup() {
-    window_ = nullptr;
-    rig_.reset();
-    sim_.stop();
-  }
+  void init() { QVERIFY(folderReady()); }
+  void cleanup() { closeAll(); }
 
   // varmextest --port PTY --search: each unit is found at its own line rate, one at a custom rate.
   void searchFindsEachUnitAtItsRate_data() {
@@ -83,7 +61,7 @@ class SearchSettingsE2eTest : public QObject {
     QFETCH(int, found);
     QFETCH(QString, profile);
     QVERIFY(sim_.start(personality, link(), rate ? QStringList{"--rate", QString::number(rate)} : QStringList{}));
-    AppOptions options;
+    AppOptions options = windowOptions();
     options.port = link().toStdString();
     options.search = true;
     startWindow(options);
@@ -95,7 +73,7 @@ class SearchSettingsE2eTest : public QObject {
   }
 
   void theDemoSearchFindsTheSimulatedUnit() {
-    AppOptions options;
+    AppOptions options = windowOptions();
     options.demo = true;
     options.personality = "liquid10";
     options.search = true;
@@ -107,7 +85,7 @@ class SearchSettingsE2eTest : public QObject {
   // A setting changed in the page, written with Apply, confirmed by the unit, and still there after a fresh read.
   void aChangedSettingSurvivesAFreshRead() {
     QVERIFY(sim_.start("liquid", link()));
-    AppOptions options;
+    AppOptions options = windowOptions();
     options.port = link().toStdString();
     options.profile = "Calda-6";
     startWindow(options);

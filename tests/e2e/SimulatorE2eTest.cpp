@@ -11,8 +11,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "SimProcess.h"
-#include "app/WindowRig.h"
+#include "E2eWindowTest.h"
 #include "control/Commands.h"
 #include "i18n/Language.h"
 #include "link/LinkControl.h"
@@ -39,26 +38,11 @@ const Unit kUnits[] = {
 
 }  // namespace
 
-class SimulatorE2eTest : public QObject {
+class SimulatorE2eTest : public test::E2eWindowTest {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
-  SimProcess sim_;
-  std::unique_ptr<test::WindowRig> rig_;
-  TSDIAppForm* window_ = nullptr;
-
-  void startWindow(const AppOptions& options) {
-    rig_ = std::make_unique<test::WindowRig>(options);
-    window_ = &rig_->window;
-    rig_->start();
-  }
-
-  QString link() const { return dir_.filePath("heater"); }
-  State& state() { return window_->core().state; }
-  QStringList memoLines() const { return window_->infoPanel()->toPlainText().split('\n'); }
-  int linesWith(const QString& text) const { return static_cast<int>(memoLines().filter(text).size()); }
-  QString tr(int row) { return QString::fromStdString(translate(state(), row)); }
+  using E2eWindowTest::tr;  // the translation row's text, beside QObject's tr
 
   // The text in the last live-table row of the column named by `nameRow`.
   QString lastRow(int nameRow) {
@@ -71,29 +55,9 @@ class SimulatorE2eTest : public QObject {
   }
   double lastValue(int nameRow) { return lastRow(nameRow).replace(',', '.').toDouble(); }
 
-  // The window opens the simulator's link as its port and chooses the profile.
-  void openWindow(const char* profile) {
-    AppOptions options;
-    options.profilesDir = VARMEX_PROFILES_DIR;
-    options.language = 0;
-    options.port = link().toStdString();
-    options.profile = profile;
-    startWindow(options);
-  }
-
-  QToolButton* profileButton(int group, const QString& caption) {
-    for (QWidget* w : window_->profileItems(group))
-      if (auto* b = qobject_cast<QToolButton*>(w); b && b->text() == caption) return b;
-    return nullptr;
-  }
-
  private slots:
-  void init() { QVERIFY(dir_.isValid()); }
-  void cleanup() {
-    window_ = nullptr;
-    rig_.reset();
-    sim_.stop();
-  }
+  void init() { QVERIFY(folderReady()); }
+  void cleanup() { closeAll(); }
 
   void profileLoadProbeIsAnsweredOnce_data() {
     QTest::addColumn<QString>("personality");
@@ -191,9 +155,7 @@ class SimulatorE2eTest : public QObject {
   }
 
   void demoModeShowsASimulatedHeater() {
-    AppOptions options;
-    options.profilesDir = VARMEX_PROFILES_DIR;
-    options.language = 0;
+    AppOptions options = windowOptions();
     options.demo = true;
     options.personality = "vario";
     startWindow(options);
