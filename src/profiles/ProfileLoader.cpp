@@ -10,7 +10,6 @@
 #include "link/Senders.h"
 #include "profiles/ProfileRecords.h"
 #include "profiles/ProfileSurface.h"
-#include "shell/Panels.h"
 
 namespace varmex {
 
@@ -124,7 +123,7 @@ void loadProfile(Core& core, const std::string& path, const std::string& name) {
   if (core.state.selection.loadInProgress) return;
   ProfileText profile;
   if (!path.empty() && !readProfileFile(path, profile)) {
-    panelsSizeChange(core);
+    core.view.panelsChanged();  // as panelsSizeChange: the window lays its panels out again
     core.state.selection.incompleteProfile = name;
     core.view.statusTextChanged();
     throw ProfileError("Cannot read the profile file " + path);
@@ -136,7 +135,7 @@ void loadProfileText(Core& core, const ProfileText& profile, const std::string& 
   State& s = core.state;
   if (s.selection.loadInProgress) return;
   const LoadGuard guard(s.selection);
-  panelsSizeChange(core);
+  core.view.panelsChanged();  // as panelsSizeChange: the window lays its panels out again
   if (profile.text.empty()) return;
   // Until the load has run to its end, the status bar says the profile is incomplete, whichever way it stops.
   s.selection.incompleteProfile = name;
