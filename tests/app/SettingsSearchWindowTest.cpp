@@ -89,15 +89,7 @@ class SettingsSearchWindowTest : public QObject {
     return -1;
   }
 
-  // With VARMEX_SCREENSHOTS set to a folder, the window is saved there under `name` (for the documentation).
-  void keepPicture(const QString& name) {
-    window_->noticeBanner()->hide();    // its notices would stay on the virtual clock
-    QCoreApplication::processEvents();  // the scroll bars follow the page's size through queued events
-    const QPixmap picture = window_->grab();
-    QVERIFY(!picture.isNull());
-    const QString folder = qEnvironmentVariable("VARMEX_SCREENSHOTS");
-    if (!folder.isEmpty()) QVERIFY(picture.save(QDir(folder).filePath(name)));
-  }
+  void keepPicture(const QString& name) { QVERIFY(test::keepPicture(*window_, name)); }
 
  private slots:
   void cleanup() {

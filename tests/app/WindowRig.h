@@ -1,9 +1,13 @@
 #pragma once
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "app/Runtime.h"
 #include "window/MainWindow.h"
+#include "window/NoticeBanner.h"
 
 namespace varmex::test {
 
@@ -30,5 +34,16 @@ struct WindowRig {
   Runtime runtime;
   TSDIAppForm window;
 };
+
+// With VARMEX_SCREENSHOTS set to a folder, the window is saved there under `name` (for the documentation).
+// False when the window gave no picture or the file could not be written.
+inline bool keepPicture(TSDIAppForm& window, const QString& name) {
+  window.noticeBanner()->hide();      // its notices would stay on the virtual clock
+  QCoreApplication::processEvents();  // the scroll bars follow the page's size through queued events
+  const QPixmap picture = window.grab();
+  if (picture.isNull()) return false;
+  const QString folder = qEnvironmentVariable("VARMEX_SCREENSHOTS");
+  return folder.isEmpty() || picture.save(QDir(folder).filePath(name));
+}
 
 }  // namespace varmex::test
