@@ -60,7 +60,7 @@ void PtyServer::step(int waitMs) {
     // The tool has closed the line: poll would return at once from now on, so wait here instead.
     sim_.setConnected(false);
     pending_.clear();
-    toTool_.clear();
+    line_.clear();
     std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
   } else {
     sim_.setConnected(true);
@@ -69,8 +69,7 @@ void PtyServer::step(int waitMs) {
       uint8_t buffer[4096];
       const ssize_t n = ::read(master_, buffer, sizeof buffer);
       if (n > 0 && !paced_) sim_.feed(buffer, static_cast<size_t>(n));
-      const auto heard = Clock::now();
-      for (ssize_t i = 0; paced_ && i < n; ++i) toUnit_.push_back({nextSlot(toUnitLast_, heard), buffer[i]});
+      if (n > 0 && paced_) line_.fromTool(Bytes(buffer, buffer + n), micros(Clock::now()));
     }
   }
   const auto now = std::chrono::steady_clock::now();
@@ -85,41 +84,33 @@ void PtyServer::step(int waitMs) {
     flush();
 }
 
-PtyServer::Clock::time_point PtyServer::nextSlot(Clock::time_point& last, Clock::time_point now) const {
-  const auto byteTime = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(10.0 / std::max(1, sim_.personality().lineRate)));
-  last = std::max(last, now) + byteTime;
-  return last;
+int64_t PtyServer::micros(Clock::time_point t) const {
+  return std::chrono::duration_cast<std::chrono::microseconds>(t - start_).count();
 }
 
 int PtyServer::pollWait(int waitMs, Clock::time_point now) const {
   if (!paced_) return waitMs;
-  auto next = now + std::chrono::milliseconds(waitMs);
-  if (!toUnit_.empty()) next = std::min(next, toUnit_.front().due);
-  if (!toTool_.empty()) next = std::min(next, toTool_.front().due);
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
+  const int64_t next = line_.nextArrivalUs();
+  if (next < 0) return waitMs;
+  const int64_t ms = (next - micros(now) + 999) / 1000;
   return static_cast<int>(std::clamp<long long>(ms, 0, waitMs));
 }
 
 void PtyServer::flushPaced(Clock::time_point now) {
   // What has reached the unit is heard; its answers go onto the line behind what is still on it.
-  Bytes heard;
-  while (!toUnit_.empty() && toUnit_.front().due <= now) {
-    heard.push_back(toUnit_.front().byte);
-    toUnit_.pop_front();
-  }
+  const int64_t us = micros(now);
+  line_.setRate(sim_.personality().lineRate);
+  const Bytes heard = line_.heardByUnit(us);
   if (!heard.empty()) sim_.feed(heard);
-  for (uint8_t b : sim_.takeOutput()) toTool_.push_back({nextSlot(toToolLast_, now), b});
-  while (toTool_.size() > kPendingLimit) toTool_.pop_front();
-  Bytes arrived;
-  for (auto it = toTool_.begin(); it != toTool_.end() && it->due <= now; ++it) arrived.push_back(it->byte);
+  line_.fromUnit(sim_.takeOutput(), us);
+  const Bytes arrived = line_.arrivedAtTool(us);
   size_t written = 0;
   while (written < arrived.size()) {
     const ssize_t n = ::write(master_, arrived.data() + written, arrived.size() - written);
     if (n <= 0) break;  // the line is full or gone: try again next step
     written += static_cast<size_t>(n);
   }
-  toTool_.erase(toTool_.begin(), toTool_.begin() + static_cast<std::ptrdiff_t>(written));
+  if (written < arrived.size()) line_.keepForTool(Bytes(arrived.begin() + static_cast<std::ptrdiff_t>(written), arrived.end()), us);
 }
 
 void PtyServer::flush() {

@@ -1,9 +1,9 @@
 #pragma once
 #include <chrono>
-#include <deque>
 #include <string>
 
 #include "core/Bytes.h"
+#include "sim/LineModel.h"
 #include "sim/PtyRate.h"
 #include "sim/Simulator.h"
 
@@ -24,19 +24,17 @@ class PtyServer {
   // Bytes take the time the unit's line rate gives them (10 bits each), both ways, as on a real line; off by
   // default, when they pass at once.
   void setPaced(bool paced) { paced_ = paced; }
+  // A paced unit that hears nothing while it sends, as a single-wire unit (see LineModel).
+  void setHalfDuplex(bool halfDuplex) { line_.setHalfDuplex(halfDuplex); }
+  const LineModel& line() const { return line_; }
   void step(int waitMs);
 
  private:
   using Clock = std::chrono::steady_clock;
-  struct Timed {
-    Clock::time_point due;
-    uint8_t byte;
-  };
   void flush();
   void flushPaced(Clock::time_point now);
-  // A byte after those already on the line, one byte time after the later of `now` and the last one.
-  Clock::time_point nextSlot(Clock::time_point& last, Clock::time_point now) const;
   int pollWait(int waitMs, Clock::time_point now) const;
+  int64_t micros(Clock::time_point t) const;
 
   Simulator& sim_;
   int master_ = -1;
@@ -45,8 +43,8 @@ class PtyServer {
   std::chrono::steady_clock::time_point last_;
   double carryMs_ = 0;
   bool paced_ = false;
-  std::deque<Timed> toUnit_, toTool_;  // bytes on the line while paced
-  Clock::time_point toUnitLast_{}, toToolLast_{};
+  LineModel line_;  // bytes on the line while paced
+  Clock::time_point start_ = Clock::now();
 };
 
 }  // namespace varmex::sim

@@ -1,5 +1,7 @@
 #include "sim/SimulatorPort.h"
 
+#include <algorithm>
+
 namespace varmex::sim {
 
 SimulatorPort::SimulatorPort(Simulator& simulator, EventLoop& loop, int tickMs)
@@ -9,6 +11,7 @@ SimulatorPort::SimulatorPort(Simulator& simulator, EventLoop& loop, int tickMs)
     sim_.tick(tickMs_);
     deliver();
   });
+  lineTimer_ = loop_.createTimer(1, false, [this] { deliver(); });
 }
 
 SimulatorPort::~SimulatorPort() { *alive_ = false; }
@@ -16,6 +19,7 @@ SimulatorPort::~SimulatorPort() { *alive_ = false; }
 void SimulatorPort::Open() {
   open_ = true;
   sim_.setLineRate(effectiveRate());
+  line_.setRate(effectiveRate());
   sim_.setConnected(true);
 }
 
@@ -23,10 +27,17 @@ void SimulatorPort::Close() {
   open_ = false;
   sim_.setConnected(false);
   rx_.clear();
+  line_.clear();
+  lineTimer_->stop();
 }
 
 void SimulatorPort::Write(const uint8_t* data, size_t count) {
   if (!open_) throw PortError("Port " + portName() + " is not open");
+  if (paced_) {
+    line_.fromTool(Bytes(data, data + count), nowUs());
+    pumpLine();
+    return;
+  }
   sim_.feed(data, count);
   if (sim_.hasOutput()) {
     std::weak_ptr<bool> alive = alive_;
@@ -46,9 +57,33 @@ Bytes SimulatorPort::Read(int count) {
 }
 
 void SimulatorPort::deliver() {
-  if (!open_ || !sim_.hasOutput()) return;
+  if (!open_) return;
+  if (paced_) {
+    pumpLine();
+    return;
+  }
+  if (!sim_.hasOutput()) return;
   const Bytes bytes = sim_.takeOutput();
   rx_.insert(rx_.end(), bytes.begin(), bytes.end());
+  raiseReceive(static_cast<int>(rx_.size()));
+}
+
+void SimulatorPort::pumpLine() {
+  // What has reached the unit is heard, its answers go on the line, and what has reached the tool is received.
+  const int64_t now = nowUs();
+  const Bytes heard = line_.heardByUnit(now);
+  if (!heard.empty()) sim_.feed(heard);
+  line_.fromUnit(sim_.takeOutput(), now);
+  const Bytes arrived = line_.arrivedAtTool(now);
+  const int64_t next = line_.nextArrivalUs();
+  if (next >= 0) {
+    lineTimer_->setInterval(static_cast<int>(std::max<int64_t>(1, (next - now + 999) / 1000)));
+    lineTimer_->restart();
+  } else {
+    lineTimer_->stop();
+  }
+  if (arrived.empty()) return;
+  rx_.insert(rx_.end(), arrived.begin(), arrived.end());
   raiseReceive(static_cast<int>(rx_.size()));
 }
 

@@ -29,11 +29,12 @@ struct Options {
   int rate = 0;           // 0: the personality's own rate
   int faultRecords = -1;  // as the unit comes
   bool paced = false;
+  bool halfDuplex = false;
 };
 
 std::string usage() {
   return "Usage: varmex-sim [--personality NAME] [--link PATH] [--rate N] [--seed N] [--faults P] "
-         "[--fault-records N] [--pace] [-v]\n"
+         "[--fault-records N] [--pace] [--half-duplex] [-v]\n"
          "Simulates a heater control unit on a new pseudo-terminal and prints its device path.\n"
          "  --personality NAME  the unit to play: " +
          personalityNames() + " (default " + personalities().front().name +
@@ -44,6 +45,7 @@ std::string usage() {
          "  --faults P          chance of a failed ignition, 0 to 1 (default 0: no faults)\n"
          "  --fault-records N   fault records in the black box at start, 0 to 1000 (default 4)\n"
          "  --pace              bytes take the time of the unit's line rate, both ways\n"
+         "  --half-duplex       the unit hears nothing while it sends, as on one wire (implies --pace)\n"
          "  -v                  log every frame in both directions to stderr\n"
          "Runs until interrupted (SIGINT or SIGTERM).\n";
 }
@@ -68,6 +70,8 @@ int parse(int argc, char** argv, Options& o) {
       o.verbose = true;
     } else if (arg == "--pace") {
       o.paced = true;
+    } else if (arg == "--half-duplex") {
+      o.paced = o.halfDuplex = true;
     } else if (arg == "--personality") {
       if (!value(o.personality)) return 2;
       if (!findPersonality(o.personality)) {
@@ -170,11 +174,13 @@ int main(int argc, char** argv) {
   try {
     PtyServer server(simulator);
     server.setPaced(options.paced);
+    server.setHalfDuplex(options.halfDuplex);
     if (!options.link.empty() && !makeLink(options.link, server.devicePath())) return 1;
     std::cout << server.devicePath() << std::endl;
     std::cerr << "varmex-sim: " << personality.name << " (" << personality.description << "), profile "
               << personality.profileName << ", " << personality.lineRate << " baud"
-              << (personality.exactRate ? " exactly" : "") << "\n";
+              << (personality.exactRate ? " exactly" : "") << (options.paced ? ", paced" : "")
+              << (options.halfDuplex ? ", half-duplex" : "") << "\n";
     const timespec noWait{0, 0};
     while (sigtimedwait(&stopSignals, nullptr, &noWait) < 0) server.step(20);
     if (!options.link.empty()) ::unlink(options.link.c_str());
