@@ -263,7 +263,7 @@ void BM_ReplotColumn(benchmark::State& state) {
   plot.repaint();
   for (auto _ : state) {
     toggleColumnChartLine(program.core, 2);  // on: replotted from the table
-    model.lines[0] = s.chart.ChartSeries[0];
+    model.lines[0].assign(s.chart.ChartSeries[0].begin(), s.chart.ChartSeries[0].end());
     plot.rebuild(model, 0);
     plot.repaint();
     state.PauseTiming();

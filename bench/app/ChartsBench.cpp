@@ -46,7 +46,7 @@ struct Chart : View {
   VirtualEventLoop loop;
   Program program{port, loop, *this, "/nonexistent"};
   State& s = program.core.state;
-  SeriesPlot plot{[this](int k) { return std::span<const ChartPoint>(s.chart.ChartSeries[k]); }, nullptr};
+  SeriesPlot plot{[this](int k) { return LineSlice{&s.chart.ChartSeries[k], 0}; }, nullptr};
 
   explicit Chart(double xMax) {
     for (int k = 0; k < kLines; ++k) s.chart.SeriesColumns[k] = k + 1;

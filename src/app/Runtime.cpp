@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "app/Demo.h"
+#include "charts/ChartFollow.h"
 #include "charts/ChartSettingsFile.h"
 #include "control/ChartCommands.h"
 #include "control/Commands.h"
@@ -121,6 +122,9 @@ void Runtime::startDemo() {
     if (!port_->Connected()) connect_btnOpenCloseClick(core);
     core.state.shell.demoHeater = demo_->personality();
     core.view.demoBannerChanged();
+    // The demo's charts keep up with the simulated heater on their own.
+    setChartFollow(core, true);
+    setFormChartFollow(core, true);
     // With --search the search finds the simulated unit instead.
     if (!options_.search) {
       selectProfile(demo_->profileName());

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "i18n/AppTexts.h"
+
 namespace varmex {
 
 int nearestPosition(double v) {
@@ -13,9 +15,24 @@ int nearestPosition(double v) {
   return static_cast<int>(r);
 }
 
+double roundStep(double atLeast) {
+  if (!(atLeast > 0) || !std::isfinite(atLeast)) return 1;
+  double power = std::pow(10.0, std::floor(std::log10(atLeast)));
+  for (;;) {
+    for (double m : {1.0, 2.0, 5.0})
+      if (m * power >= atLeast * (1 - 1e-12)) return m * power;
+    power *= 10;
+  }
+}
+
+double labelStep(double increment, double span, int maxLabels) {
+  const double crowded = std::abs(span) / std::max(maxLabels, 1);
+  return roundStep(std::max(increment, crowded));
+}
+
 ChartAxes AxisBoxes::startAxes(const AxisRules& rules) {
   ChartAxes axes;
-  axes.left = {static_cast<double>(rules.ranges[Box::LeftMin].min), 1000, 0};
+  axes.left = {static_cast<double>(rules.startLeftMinimum), 1000, 0};
   axes.bottom = {0, 10000, 1};
   return axes;
 }
@@ -34,67 +51,78 @@ void AxisBoxes::setPosition(int box, int position) {
   if (ready_) apply(box);
 }
 
-void AxisBoxes::apply(int box) {
-  const double p = axes_.UpDown[static_cast<size_t>(box)];
+bool AxisBoxes::apply(int box) {
+  const auto& pos = axes_.UpDown;
+  const double p = pos[static_cast<size_t>(box)];
   AxisScale& left = axes_.left;
   AxisScale& bottom = axes_.bottom;
   const bool check = rules_.refuseCrossing;
+  // A bound in force may let the opposite box's refused position take effect after all: the boxes then show
+  // the axis again.
+  const auto settle = [&](double& bound, int opposite, bool fits) {
+    if (check && pos[static_cast<size_t>(opposite)] != bound && fits) bound = pos[static_cast<size_t>(opposite)];
+  };
   switch (box) {
     case Box::LeftMax:
-      if (!check || p >= left.min) left.max = p;
-      break;
+      if (check && p < left.min) return false;
+      left.max = p;
+      settle(left.min, Box::LeftMin, pos[Box::LeftMin] <= left.max);
+      return true;
     case Box::LeftStep:
       left.increment = p;
-      break;
+      return true;
     case Box::LeftMin:
-      if (!check || p <= left.max) left.min = p;
-      break;
+      if (check && p > left.max) return false;
+      left.min = p;
+      settle(left.max, Box::LeftMax, pos[Box::LeftMax] >= left.min);
+      return true;
     case Box::BottomMin:
-      if (!check || p <= bottom.max) bottom.min = p;
-      break;
+      if (check && p > bottom.max) return false;
+      bottom.min = p;
+      settle(bottom.max, Box::BottomMax, pos[Box::BottomMax] >= bottom.min);
+      return true;
     case Box::BottomStep:
       bottom.increment = p;
-      break;
+      return true;
     case Box::BottomMax:
-      if (!check || p >= bottom.min) bottom.max = p;
-      break;
+      if (check && p < bottom.min) return false;
+      bottom.max = p;
+      settle(bottom.min, Box::BottomMin, pos[Box::BottomMin] <= bottom.max);
+      return true;
     default:
-      break;
+      return false;
   }
 }
 
-void AxisBoxes::move(RangeMove direction) {
+bool AxisBoxes::move(RangeMove direction) {
+  const bool vertical = direction == RangeMove::Up || direction == RangeMove::Down;
+  const bool forward = direction == RangeMove::Up || direction == RangeMove::Right;
+  const int minBox = vertical ? Box::LeftMin : Box::BottomMin, maxBox = vertical ? Box::LeftMax : Box::BottomMax;
   const auto& pos = axes_.UpDown;
-  const auto& ranges = rules_.ranges;
-  const int leftStep = pos[Box::LeftStep], bottomStep = pos[Box::BottomStep];
+  const int64_t step = pos[static_cast<size_t>(vertical ? Box::LeftStep : Box::BottomStep)];
+  const int64_t shift = forward ? step : -step;
+  const int64_t newMin = pos[static_cast<size_t>(minBox)] + shift, newMax = pos[static_cast<size_t>(maxBox)] + shift;
+  const auto within = [this](int box, int64_t v) {
+    const PositionRange& r = rules_.ranges[static_cast<size_t>(box)];
+    return v >= r.min && v <= r.max;
+  };
+  if (!within(minBox, newMin) || !within(maxBox, newMax)) return false;
+  // Bounds that cross would be refused on one side only, and the range would change its width.
+  if (rules_.refuseCrossing && pos[static_cast<size_t>(minBox)] > pos[static_cast<size_t>(maxBox)]) return false;
   // The bound on the side the range moves to goes first: the other one then never crosses it, whatever the
   // step, so the main chart's boxes refuse neither.
-  switch (direction) {
-    case RangeMove::Up:
-      if (pos[Box::LeftMax] + leftStep > ranges[Box::LeftMax].max) return;
-      setPosition(Box::LeftMax, pos[Box::LeftMax] + leftStep);
-      setPosition(Box::LeftMin, pos[Box::LeftMin] + leftStep);
-      break;
-    case RangeMove::Down:
-      if (pos[Box::LeftMin] - leftStep < ranges[Box::LeftMin].min) return;
-      setPosition(Box::LeftMin, pos[Box::LeftMin] - leftStep);
-      setPosition(Box::LeftMax, pos[Box::LeftMax] - leftStep);
-      break;
-    case RangeMove::Left:
-      if (pos[Box::BottomMin] - bottomStep < ranges[Box::BottomMin].min) return;
-      setPosition(Box::BottomMin, pos[Box::BottomMin] - bottomStep);
-      setPosition(Box::BottomMax, pos[Box::BottomMax] - bottomStep);
-      break;
-    case RangeMove::Right:
-      if (pos[Box::BottomMax] + bottomStep > ranges[Box::BottomMax].max) return;
-      setPosition(Box::BottomMax, pos[Box::BottomMax] + bottomStep);
-      setPosition(Box::BottomMin, pos[Box::BottomMin] + bottomStep);
-      break;
+  if (forward) {
+    setPosition(maxBox, static_cast<int>(newMax));
+    setPosition(minBox, static_cast<int>(newMin));
+  } else {
+    setPosition(minBox, static_cast<int>(newMin));
+    setPosition(maxBox, static_cast<int>(newMax));
   }
+  return true;
 }
 
 void AxisBoxes::scaleLeft(double low, double high) {
-  setPosition(Box::LeftMin, rules_.scaleResetMinimum);
+  setPosition(Box::LeftMin, rules_.ranges[Box::LeftMin].min);
   setPosition(Box::LeftMax, rules_.ranges[Box::LeftMax].max);
   setPosition(Box::LeftStep, 0);
   const double m = (high - low) / 10;
@@ -136,6 +164,30 @@ void AxisBoxes::restoreDetached(const std::array<int, 6>& positions) {
   axes_.bottom.min = p[Box::BottomMin];
   axes_.bottom.max = p[Box::BottomMax];
   axes_.bottom.increment = p[Box::BottomStep];
+}
+
+}  // namespace varmex
+
+namespace varmex {
+
+std::string boxRefusal(const ChartAxes& axes, const AxisRules& rules, int box, int language) {
+  if (!rules.refuseCrossing || box < 0 || box > 5) return {};
+  const int p = axes.UpDown[static_cast<size_t>(box)];
+  const auto refused = [language](AppText why, double bound) {
+    return appText(language, why, {std::to_string(nearestPosition(bound))});
+  };
+  switch (box) {
+    case Box::LeftMax:
+      return p < axes.left.min ? refused(AppText::AxisMaximumBelowMinimum, axes.left.min) : std::string();
+    case Box::LeftMin:
+      return p > axes.left.max ? refused(AppText::AxisMinimumAboveMaximum, axes.left.max) : std::string();
+    case Box::BottomMin:
+      return p > axes.bottom.max ? refused(AppText::AxisMinimumAboveMaximum, axes.bottom.max) : std::string();
+    case Box::BottomMax:
+      return p < axes.bottom.min ? refused(AppText::AxisMaximumBelowMinimum, axes.bottom.min) : std::string();
+    default:
+      return {};
+  }
 }
 
 }  // namespace varmex

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "core/State.h"
 
@@ -19,19 +20,31 @@ struct PositionRange {
   int min, max;
 };
 
+// How far an axis box reaches: far beyond any session (a day is 86,400 s, the frame counter stops at 65,535)
+// and any value a profile's formula gives, within what the settings file's 32-bit numbers hold.
+inline constexpr int kPositionLimit = 1'000'000'000;
+inline constexpr PositionRange kBoundRange{-kPositionLimit, kPositionLimit};
+inline constexpr PositionRange kStepRange{0, kPositionLimit};
+
 // What sets one chart's boxes apart from the other's.
 struct AxisRules {
   std::array<PositionRange, 6> ranges;  // of UpDown1..UpDown6
   bool refuseCrossing;                  // a bound past the opposite one is refused (the main chart)
-  int scaleResetMinimum;                // where a scaling first puts the left minimum, so nothing is refused
+  int startLeftMinimum;                 // the left axis's minimum before any settings are applied
 };
 
 inline constexpr AxisRules kMainChartRules{
-    {{{-273, 1000}, {0, 100}, {-273, 1000}, {0, 1000}, {0, 1000}, {-273, 10000}}}, true, -273};
+    {{kBoundRange, kStepRange, kBoundRange, kBoundRange, kStepRange, kBoundRange}}, true, -273};
 inline constexpr AxisRules kFormChartRules{
-    {{{-100, 1000}, {0, 100}, {-100, 1000}, {0, 1000}, {0, 1000}, {-100, 10000}}}, false, -100};
+    {{kBoundRange, kStepRange, kBoundRange, kBoundRange, kStepRange, kBoundRange}}, false, -100};
 
 enum class RangeMove { Up, Down, Left, Right };
+
+// The smallest round step (1, 2 or 5 times a power of ten) not below `atLeast`.
+double roundStep(double atLeast);
+// The step between an axis's labels: round, not below the axis's increment, and wide enough that at most
+// `maxLabels` labels fit along the axis's span.
+double labelStep(double increment, double span, int maxLabels);
 
 // The nearest whole position, halves to the even neighbour, held within the range of int.
 int nearestPosition(double v);
@@ -48,8 +61,9 @@ class AxisBoxes {
   // The user (or a move) set up-down `box` to `position`, kept within its range. Nothing happens when the
   // position does not change, as with an edit box whose text stays the same.
   void setPosition(int box, int position);
-  // The four range buttons: shift both bounds of one axis by its increment, unless that leaves the range.
-  void move(RangeMove direction);
+  // The four range buttons: shift both bounds of one axis by its increment. A move that would take a bound out
+  // of its range, or that its boxes would refuse, is refused whole (false): the range never changes its width.
+  bool move(RangeMove direction);
   // Fits the left axis to values from `low` to `high`, with a tenth to spare on each side.
   void scaleLeft(double low, double high);
   // After the user dragged or zoomed: the bounds go outward to whole numbers, through the boxes.
@@ -62,11 +76,16 @@ class AxisBoxes {
 
  private:
   int clamp(int box, int position) const;
-  void apply(int box);
+  // Applies the box's position to its axis unless refused; true when it is in force.
+  bool apply(int box);
 
   ChartAxes& axes_;
   const AxisRules& rules_;
   bool ready_;
 };
+
+// Why box `box` of a chart is not in force on its axis (its position crosses the opposite bound), in the
+// interface language; empty when it is in force.
+std::string boxRefusal(const ChartAxes& axes, const AxisRules& rules, int box, int language);
 
 }  // namespace varmex

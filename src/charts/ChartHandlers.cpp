@@ -7,11 +7,13 @@ AxisBoxes mainBoxes(ChartState& chart) { return AxisBoxes(chart.axes, kMainChart
 }  // namespace
 
 void EditChange(Core& core, int box, int position) {
+  core.state.chart.follow = false;  // the user takes the axes over
   mainBoxes(core.state.chart).setPosition(box, position);
   core.view.chartAxesChanged();
 }
 
 void moveChartRange(Core& core, RangeMove direction) {
+  core.state.chart.follow = false;
   mainBoxes(core.state.chart).move(direction);
   core.view.chartAxesChanged();
 }

@@ -12,7 +12,12 @@ inline constexpr int kChartLines = 10;
 // Adds the point (x, y) to every chart line drawing live-table column `column`.
 void PlotColumnValue(Core& core, int column, double x, double y);
 
-// The points the detached window shows of line k: those added since its own Clear.
+// Releases every chart line (no points, no column, an empty list) and marks no column plotted: the table the
+// lines drew is being emptied or replaced.
+void releaseChartLines(Core& core);
+
+// What the detached window shows of line k: the points added since its own Clear.
+LineSlice formChartSlice(const State& state, int k);
 std::span<const ChartPoint> formChartPoints(const State& state, int k);
 
 // The lowest and highest Y of points, the scan starting at 10000 and -10000 as the list click's does.
@@ -21,6 +26,15 @@ struct YExtent {
   bool any = false;
   void include(std::span<const ChartPoint> points);
 };
+
+// The lines one chart shows: each line's points as that chart has them, and whether it is shown (taken by a
+// column and not hidden by a list click).
+struct ShownLines {
+  std::array<LineSlice, 10> slices;
+  std::array<bool, 10> shown{};
+};
+ShownLines mainChartLines(const State& state);
+ShownLines formChartLines(const State& state);
 
 // One chart window's lines as its list sees them.
 struct ChartLinesView {

@@ -1,5 +1,6 @@
 #include "charts/Decimation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace varmex {
@@ -20,7 +21,8 @@ long DecimatedLine::columnOf(double x) const {
 }
 
 void DecimatedLine::output(const Run& run, bool isLast) {
-  // Places within the run, in order, each once: the first (line start only), the extremes, the last (line end).
+  // Places within the run, in order, each once: the first (line start, or a run beside the view), the
+  // extremes (within the view), the last (line end, or a run beside the view).
   size_t places[4];
   const ChartPoint* points[4];
   int n = 0;
@@ -30,15 +32,18 @@ void DecimatedLine::output(const Run& run, bool isLast) {
     places[n] = at;
     points[n++] = &p;
   };
-  if (run.isFirst) keep(0, run.first);
-  if (run.lowAt <= run.highAt) {
-    keep(run.lowAt, run.low);
-    keep(run.highAt, run.high);
-  } else {
-    keep(run.highAt, run.high);
-    keep(run.lowAt, run.low);
+  const bool beside = !inView(run.column);
+  if (run.isFirst || beside) keep(0, run.first);
+  if (!beside) {
+    if (run.lowAt <= run.highAt) {
+      keep(run.lowAt, run.low);
+      keep(run.highAt, run.high);
+    } else {
+      keep(run.highAt, run.high);
+      keep(run.lowAt, run.low);
+    }
   }
-  if (isLast) keep(run.count - 1, run.last);
+  if (isLast || beside) keep(run.count - 1, run.last);
   // Sorted by place (at most four).
   for (int i = 1; i < n; ++i)
     for (int j = i; j > 0 && places[j - 1] > places[j]; --j) {
@@ -48,12 +53,43 @@ void DecimatedLine::output(const Run& run, bool isLast) {
   for (int i = 0; i < n; ++i) out_.push_back(*points[i]);
 }
 
-void DecimatedLine::rebuild(std::span<const ChartPoint> points) {
+void DecimatedLine::reset() {
   out_.clear();
   hasRun_ = false;
   runStart_ = 0;
   count_ = 0;
+}
+
+void DecimatedLine::rebuild(std::span<const ChartPoint> points) {
+  reset();
   for (const ChartPoint& p : points) append(p);
+}
+
+void DecimatedLine::rebuild(const LineSlice& slice) {
+  reset();
+  if (!slice.line) return;
+  const ChartLine& line = *slice.line;
+  const size_t n = line.size();
+  constexpr size_t kBlock = ChartLine::kBlock;
+  for (size_t i = std::min(slice.from, n); i < n;) {
+    const size_t b = i / kBlock;
+    if (i == b * kBlock && i + kBlock <= n) {
+      const PointBlock& block = line.blocks()[b];
+      if (block.xHigh < xMin_ || block.xLow > xMax_) {
+        appendBeside(line[i], line[i + kBlock - 1], kBlock);
+        i += kBlock;
+        continue;
+      }
+    }
+    append(line[i++]);
+  }
+}
+
+void DecimatedLine::appendBeside(const ChartPoint& first, const ChartPoint& last, size_t count) {
+  // A run beside the view keeps only its first and last point: the two stand for all of them.
+  append(first);
+  if (count > 1) append(last);
+  count_ += count - std::min<size_t>(count, 2);
 }
 
 size_t DecimatedLine::append(const ChartPoint& p) {

@@ -18,11 +18,13 @@ void formChartCreate(State& state, const std::array<int, 6>& positions, const st
 }
 
 void formChartEditChange(Core& core, int box, int position) {
+  core.state.formChart.follow = false;  // the user takes the axes over
   boxesOf(core.state.formChart).setPosition(box, position);
   core.view.chartAxesChanged();
 }
 
 void formChartMoveRange(Core& core, RangeMove direction) {
+  core.state.formChart.follow = false;
   boxesOf(core.state.formChart).move(direction);
   core.view.chartAxesChanged();
 }
@@ -38,6 +40,7 @@ void formChartClear(Core& core) {
 
 void formChartDragged(Core& core, AxisScale left, AxisScale bottom) {
   FormChartState& f = core.state.formChart;
+  f.follow = false;
   f.axes.left.min = left.min;
   f.axes.left.max = left.max;
   f.axes.bottom.min = bottom.min;

@@ -1,11 +1,13 @@
 // The commands that tie the charts to the live table, the language and the settings file.
 #include "control/ChartCommands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "charts/CellNumbers.h"
+#include "charts/ChartFollow.h"
 #include "charts/ChartHandlers.h"
 #include "charts/ChartLines.h"
 #include "charts/ChartSettingsFile.h"
@@ -53,7 +55,7 @@ ChartSettings readChartSettings(Core& core) {
   return defaultChartSettings();
 }
 
-// Every line drawing column `col` takes the table's values again: X from the X-axis column, Y from `col`.
+// Every line drawing column `col` takes the table's values anew: X from the X-axis column, Y from `col`.
 // Rows not yet filled are left out; so are rows whose X is text, and the first of them is reported.
 void replotColumn(Core& core, int col) {
   State& s = core.state;
@@ -63,7 +65,8 @@ void replotColumn(Core& core, int col) {
   int textRows = 0, firstTextRow = 0;
   for (int k = 0; k < kChartLines; ++k) {
     if (s.chart.SeriesColumns[k] != col) continue;
-    std::vector<ChartPoint>& points = s.chart.ChartSeries[k];
+    s.chart.clearSeries(k);
+    ChartLine& points = s.chart.ChartSeries[k];
     points.reserve(static_cast<size_t>(table.rowCount()));
     textRows = 0;
     for (int row = 1; row < table.rowCount(); ++row) {
@@ -135,6 +138,13 @@ void StringGrid1DblClick(Core& core, int col, int row, bool ctrl) {
   }
   if (ctrl) {
     s.profile.XAxisColumn = col - 1;
+    // The lines drawn so far take their points again against the new X, so no line mixes two kinds of X.
+    s.chart.newestX.reset();
+    std::vector<int> drawn;
+    for (int column : s.chart.SeriesColumns)
+      if (column != -1 && std::find(drawn.begin(), drawn.end(), column) == drawn.end()) drawn.push_back(column);
+    for (int column : drawn) replotColumn(core, column);
+    followNewestPoint(core);
     core.view.chartLookChanged();
     return;
   }
@@ -165,8 +175,8 @@ void toggleColumnChartLine(Core& core, int col) {
     // A line taken anew is shown, whatever a list click did to it before.
     chart.seriesShown[k] = true;
     s.formChart.seriesShown[k] = true;
-    chart.clearSeries(k);
     replotColumn(core, col);
+    followNewestPoint(core);
   }
   core.view.parameterListChanged();
   core.view.chartLookChanged();

@@ -1,6 +1,7 @@
 // The commands that reach across subsystems: start-up, the language switch, the profile choice, Clear.
 #include "control/Commands.h"
 
+#include "charts/ChartLines.h"
 #include "control/ChartCommands.h"
 #include "core/Log.h"
 #include "i18n/Language.h"
@@ -74,11 +75,7 @@ void btnClearClick(Core& core) {
   for (int r = 1; r < memory.rowCount(); ++r)
     for (int c = 1; c < memory.colCount(); ++c) memory.setCell(c, r, "");
   core.view.memoryGridChanged();
-  for (ProfileColumn& column : s.profile.columns) column.plotted = false;
-  s.chart.releaseLines();
-  core.view.chartCleared();
-  core.view.parameterListChanged();
-  core.view.chartLookChanged();
+  releaseChartLines(core);
 }
 
 }  // namespace varmex

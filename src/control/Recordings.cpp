@@ -1,6 +1,7 @@
 // Saving the live table to a recording file and loading one back for viewing.
 #include "control/Recordings.h"
 
+#include "charts/ChartLines.h"
 #include "core/Log.h"
 #include "i18n/AppTexts.h"
 #include "i18n/Language.h"
@@ -43,6 +44,7 @@ bool loadRecording(Core& core, Recording recording, const std::string& path) {
   addInfo(core, translate(s, Row::FirmwareVersion) + recording.programField);
 
   resetMemoryGrid(core);
+  releaseChartLines(core);  // they drew the columns of the table being replaced
   clearForm(core);
   if (core.port.Connected()) core.port.Close();
   updatePortButton(core);

@@ -25,7 +25,7 @@ void SurfaceState::setSpinRange(int i, int min, int max) {
 }
 
 void ChartState::clearSeries(int k) {
-  std::vector<ChartPoint>().swap(ChartSeries[k]);  // a day of points gives its memory back
+  ChartSeries[k].clear();
   ++seriesGeneration[k];
 }
 
@@ -34,6 +34,7 @@ void ChartState::releaseLines() {
   SeriesColumns.fill(-1);
   StringGrid3.clear();
   refusedColumn = -1;
+  newestX.reset();
 }
 
 }  // namespace varmex

@@ -2,10 +2,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Bytes.h"
+#include "core/ChartLine.h"
 #include "core/ProfileTables.h"
 #include "core/TextGrid.h"
 
@@ -47,10 +49,6 @@ struct MenuItem {
   int tag = 0;
   int image = Image::None;
   bool isTitle = false;  // the menu's first, informative line
-};
-
-struct ChartPoint {
-  double x, y;
 };
 
 // The window's frame: language, panels, information panel, indicators, status bar.
@@ -194,12 +192,14 @@ struct ChartAxes {
 struct ChartState {
   TextGrid StringGrid3{10, 2};
   std::array<int, 10> SeriesColumns{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  std::array<std::vector<ChartPoint>, 10> ChartSeries;
+  std::array<ChartLine, 10> ChartSeries;
   std::array<SeriesColor, 10> seriesColor = kDefaultSeriesColors;
   std::array<bool, 10> seriesShown{true, true, true, true, true, true, true, true, true, true};
   std::array<uint32_t, 10> seriesGeneration{};  // counts the clears of each line, for views that keep a place
   ChartAxes axes;
   bool ChartAxesReady = false;  // the axis boxes act only once the chart is built
+  bool follow = false;          // the axes keep the newest point in view and fit the lines shown
+  std::optional<double> newestX;  // the X of the last point added to any line; none since the lines were released
   int refusedColumn = -1;       // the live-table column last refused a line (all ten in use); -1 none
   // userdata.stp: where it is written, and where it is looked for at start, first found first.
   std::string settingsFile;
@@ -220,6 +220,7 @@ struct FormChartState {
   std::array<uint32_t, 10> clearedGeneration{};
   ChartAxes axes;
   bool ready = false;
+  bool follow = false;
   int rememberedLangIndex = -1;  // the language its captions are in
 };
 

@@ -138,6 +138,23 @@ constexpr Row kRows[] = {
      "Щелчок: подогнать левую ось к этой линии (Ctrl: добавить её). Двойной щелчок: её цвет.",
      "Klick: linke Achse an diese Linie anpassen (Strg: hinzufügen). Doppelklick: ihre Farbe.",
      "クリック: 左軸をこの線に合わせる (Ctrl: 追加)。ダブルクリック: 線の色。"},
+    {AppText::AxisMaximumBelowMinimum, "Not applied: the maximum must not be below the minimum, %1",
+     "Не применено: максимум не может быть меньше минимума, %1",
+     "Nicht übernommen: das Maximum darf nicht unter dem Minimum liegen, %1",
+     "適用されません: 最大値は最小値 %1 より小さくできません"},
+    {AppText::AxisMinimumAboveMaximum, "Not applied: the minimum must not be above the maximum, %1",
+     "Не применено: минимум не может быть больше максимума, %1",
+     "Nicht übernommen: das Minimum darf nicht über dem Maximum liegen, %1",
+     "適用されません: 最小値は最大値 %1 より大きくできません"},
+    {AppText::ChartFollow, "Follow", "Следовать", "Folgen", "追従"},
+    {AppText::ChartFollowHint,
+     "Follow: keep the newest point in view and fit the left axis to the lines shown. The boxes and arrows "
+     "switch it off.",
+     "Следовать: держать новейшую точку в поле зрения и подгонять левую ось к показанным линиям. Поля и "
+     "стрелки выключают это.",
+     "Folgen: den neuesten Punkt im Blick behalten und die linke Achse an die gezeigten Linien anpassen. Die "
+     "Felder und Pfeile schalten es aus.",
+     "追従: 最新の点を表示し続け、左軸を表示中の線に合わせます。入力欄と矢印で解除されます。"},
     {AppText::NoDataFor, "No data from the unit for %1 s", "Нет данных от блока %1 с",
      "Keine Daten vom Steuergerät seit %1 s", "ユニットからのデータが %1 秒ありません"},
     {AppText::DataAgainAfter, "Data again after %1 s", "Данные снова поступают после перерыва %1 с",

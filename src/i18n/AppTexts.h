@@ -57,6 +57,10 @@ enum class AppText {
   BottomAxisStepHint,
   BottomAxisMaximumHint,
   ChartListHint,
+  AxisMaximumBelowMinimum,  // a refused axis box; %1 is the bound in force
+  AxisMinimumAboveMaximum,
+  ChartFollow,      // the charts' toggle that keeps the newest point in view
+  ChartFollowHint,
   // A unit that has fallen silent under an open port, and its return; %1 is seconds
   NoDataFor,
   DataAgainAfter,

@@ -17,6 +17,7 @@ struct FrameRun {
   bool scrollToLast = false;
   bool parameterListChanged = false;
   bool statusTextChanged = false;
+  bool chartPointsAdded = false;
 
   // A profile formula over this frame's bytes.
   Extended calc(const std::string& formula);

@@ -1,5 +1,6 @@
 #include "interp/Interpreter.h"
 
+#include "charts/ChartFollow.h"
 #include "i18n/Language.h"
 #include "interp/FrameRun.h"
 #include "interp/ParamFormula.h"
@@ -43,6 +44,7 @@ void FrameRun::sendNotices() {
   if (scrollToLast) view.liveTableScrollToLast();
   if (parameterListChanged) view.parameterListChanged();
   if (statusTextChanged) view.statusTextChanged();
+  if (chartPointsAdded) followNewestPoint(core);  // once a frame, when every line has its point
 }
 
 }  // namespace varmex

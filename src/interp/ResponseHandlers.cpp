@@ -1,6 +1,7 @@
 // The profile's response handlers: pattern match, action, the column loop over the live-table columns,
 // then the handler's command sequence.
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "charts/ChartLines.h"
@@ -88,16 +89,33 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
   }
 }
 
-// A plain formula column: rounded to two decimals, sign fixed for the known signed sensors. The value is
-// kept in hundredths, exactly.
-void plainColumn(FrameRun& run, int action, size_t c) {
-  State& s = run.core.state;
+// A plain formula column's value as its cell shows it, in hundredths (exactly): rounded to two decimals, the sign
+// fixed for the known signed sensors.
+int64_t shownHundredths(FrameRun& run, size_t c) {
+  const State& s = run.core.state;
   const ProfileColumn& column = s.profile.columns.at(c);
   int64_t hundredths = nearest(100 * run.calc(column.formula));
   if (column.id == kFlameTemperatureRow && hundredths >= 32768 * 100) hundredths -= 65536 * 100;
   if (column.id >= kFirstSignedByteRow && column.id <= kLastSignedByteRow && hundredths >= 128 * 100)
     hundredths -= 256 * 100;
   if (c == kZeroAt024Column && hundredths == 24 && s.selection.ProfileName == kZeroAt024Profile) hundredths = 0;
+  return hundredths;
+}
+
+// The X of this frame's chart points: the number the X-axis column's cell shows, as when a line is replotted
+// from the table. None when that cell shows text.
+std::optional<int64_t> xAxisHundredths(FrameRun& run) {
+  const auto& columns = run.core.state.profile.columns;
+  const auto c = static_cast<size_t>(run.core.state.profile.XAxisColumn);
+  if (formulaKind(columns.at(c).formula) != 3) return std::nullopt;
+  return shownHundredths(run, c);
+}
+
+// A plain formula column. The value is kept in hundredths, exactly.
+void plainColumn(FrameRun& run, int action, size_t c) {
+  State& s = run.core.state;
+  const ProfileColumn& column = s.profile.columns.at(c);
+  const int64_t hundredths = shownHundredths(run, c);
   const int tableColumn = static_cast<int>(c) + 1;
   if (action == 1) {
     const std::string text = hundredthsText(hundredths, s.shell.decimalSeparator);
@@ -109,8 +127,10 @@ void plainColumn(FrameRun& run, int action, size_t c) {
       run.parameterListChanged = true;
     }
   } else if (action == 2 && column.plotted) {
-    const Extended x = run.calc(s.profile.columns.at(static_cast<size_t>(s.profile.XAxisColumn)).formula);
-    PlotColumnValue(run.core, tableColumn, static_cast<double>(x), static_cast<double>(hundredths / 100.0L));
+    const auto x = xAxisHundredths(run);
+    if (!x) return;
+    PlotColumnValue(run.core, tableColumn, static_cast<double>(*x) / 100, static_cast<double>(hundredths) / 100);
+    run.chartPointsAdded = true;
   }
 }
 

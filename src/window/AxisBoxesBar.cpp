@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "i18n/AppTexts.h"
 #include "window/WidgetHelpers.h"
@@ -11,6 +13,8 @@
 namespace varmex {
 
 namespace {
+
+const QColor kRefusedText(192, 0, 0);
 
 constexpr AppText kHints[6] = {AppText::LeftAxisMaximumHint, AppText::LeftAxisStepHint,
                                AppText::LeftAxisMinimumHint, AppText::BottomAxisMinimumHint,
@@ -31,10 +35,21 @@ AxisBoxesBar::AxisBoxesBar(const AxisRules& rules, const std::array<QAbstractBut
     auto* box = new QSpinBox(this);
     box->setObjectName(QString("Edit%1").arg(i + 1));
     box->setRange(rules.ranges[static_cast<size_t>(i)].min, rules.ranges[static_cast<size_t>(i)].max);
+    box->setKeyboardTracking(false);  // 150 is not 1, then 15, then 150
     box->setMinimumWidth(64);
+    const auto at = static_cast<size_t>(i);
     connect(box, &QSpinBox::valueChanged, this, [this, i](int value) { emit positionEdited(i, value); });
-    boxes_[static_cast<size_t>(i)] = box;
+    if (auto* edit = box->findChild<QLineEdit*>())
+      connect(edit, &QLineEdit::textEdited, this, [this, at] { typing_[at] = true; });
+    connect(box, &QSpinBox::editingFinished, this, [this, at] { typing_[at] = false; });
+    boxes_[at] = box;
   }
+  auto* follow = new QToolButton(this);
+  follow->setObjectName("FollowButton");
+  follow->setCheckable(true);
+  follow->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  connect(follow, &QToolButton::toggled, this, [this](bool on) { emit followToggled(on); });
+  follow_ = follow;
   const RangeMove moves[4] = {RangeMove::Up, RangeMove::Down, RangeMove::Left, RangeMove::Right};
   for (int i = 0; i < 4; ++i) {
     buttons[i]->setParent(this);
@@ -61,18 +76,51 @@ AxisBoxesBar::AxisBoxesBar(const AxisRules& rules, const std::array<QAbstractBut
     grid->addWidget(buttons[2 * row], row, 6);
     grid->addWidget(buttons[2 * row + 1], row, 7);
   }
-  grid->setColumnStretch(8, 1);
+  grid->addWidget(follow_, 0, 8, 2, 1);
+  grid->setColumnStretch(9, 1);
+  QWidget* const order[] = {boxes_[Box::LeftMin],   boxes_[Box::LeftMax],    boxes_[Box::LeftStep], buttons[0],
+                            buttons[1],              boxes_[Box::BottomMin],  boxes_[Box::BottomMax],
+                            boxes_[Box::BottomStep], buttons[2],              buttons[3],
+                            follow_};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void AxisBoxesBar::showPositions(const std::array<int, 6>& positions) {
   for (size_t i = 0; i < 6; ++i) {
+    if (typing_[i] && boxes_[i]->hasFocus()) continue;
+    typing_[i] = false;
     const QSignalBlocker block(boxes_[i]);
     boxes_[i]->setValue(positions[i]);
   }
 }
 
+void AxisBoxesBar::showRefusals(const std::array<std::string, 6>& refusals) {
+  for (size_t i = 0; i < 6; ++i) {
+    if (refusals[i] == refusals_[i]) continue;
+    refusals_[i] = refusals[i];
+    QPalette palette = boxes_[i]->palette();
+    palette.setColor(QPalette::Text, refusals[i].empty() ? QPalette().color(QPalette::Text) : kRefusedText);
+    boxes_[i]->setPalette(palette);
+    showTip(i);
+  }
+}
+
+void AxisBoxesBar::showFollow(bool on) {
+  const QSignalBlocker block(follow_);
+  follow_->setChecked(on);
+}
+
 void AxisBoxesBar::setHints(int language) {
-  for (size_t i = 0; i < 6; ++i) boxes_[i]->setToolTip(qstr(appText(language, kHints[i])));
+  for (size_t i = 0; i < 6; ++i) {
+    hints_[i] = appText(language, kHints[i]);
+    showTip(i);
+  }
+  follow_->setText(qstr(appText(language, AppText::ChartFollow)));
+  follow_->setToolTip(qstr(appText(language, AppText::ChartFollowHint)));
+}
+
+void AxisBoxesBar::showTip(size_t box) {
+  boxes_[box]->setToolTip(qstr(refusals_[box].empty() ? hints_[box] : refusals_[box]));
 }
 
 }  // namespace varmex

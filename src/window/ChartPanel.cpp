@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "charts/CellLook.h"
+#include "charts/ChartFollow.h"
 #include "charts/ChartHandlers.h"
 #include "charts/ChartLines.h"
 #include "control/RunHandler.h"
@@ -38,7 +39,7 @@ ChartPanel::ChartPanel(Core& core, QWidget* parent) : QFrame(parent), core_(core
   setFrameShape(QFrame::StyledPanel);
   const State& s = core.state;
   plot_ = new SeriesPlot(
-      [&chart = core.state.chart](int k) { return std::span<const ChartPoint>(chart.ChartSeries[k]); }, this);
+      [&chart = core.state.chart](int k) { return LineSlice{&chart.ChartSeries[k], 0}; }, this);
 
   listModel_ = new GridModel(s.chart.StringGrid3, false, false, this);
   list_ = makeGridView(this, listModel_, "StringGrid3", s.shell.GridBackColor);
@@ -65,6 +66,8 @@ ChartPanel::ChartPanel(Core& core, QWidget* parent) : QFrame(parent), core_(core
           [this](int box, int position) { runHandler(core_, [&] { EditChange(core_, box, position); }); });
   connect(boxes_, &AxisBoxesBar::moveClicked, this,
           [this](RangeMove move) { runHandler(core_, [&] { moveChartRange(core_, move); }); });
+  connect(boxes_, &AxisBoxesBar::followToggled, this,
+          [this](bool on) { runHandler(core_, [&] { setChartFollow(core_, on); }); });
 
   pickColor = colorDialog(this);
 
@@ -86,6 +89,11 @@ void ChartPanel::chartSeriesReplaced(int series) { plot_->lineReplaced(series); 
 void ChartPanel::chartAxesChanged() {
   const ChartState& c = core_.state.chart;
   boxes_->showPositions(c.axes.UpDown);
+  std::array<std::string, 6> refusals;
+  for (int box = 0; box < 6; ++box)
+    refusals[box] = boxRefusal(c.axes, kMainChartRules, box, core_.state.shell.LangIndex);
+  boxes_->showRefusals(refusals);
+  boxes_->showFollow(c.follow);
   plot_->setAxes(c.axes.left, c.axes.bottom);
 }
 
@@ -95,11 +103,17 @@ void ChartPanel::chartLookChanged() {
   list_->viewport()->update();
 }
 
-void ChartPanel::parameterListChanged() { listModel_->cellsChanged(); }
+void ChartPanel::parameterListChanged() {
+  listModel_->cellsChanged();
+  std::array<std::string, 10> names;
+  for (int k = 0; k < kChartLines; ++k) names[k] = core_.state.chart.StringGrid3.cell(1, k);
+  plot_->setLineNames(names, core_.state.shell.decimalSeparator);
+}
 
 void ChartPanel::captionsChanged() {
   const int language = core_.state.shell.LangIndex;
   boxes_->setHints(language);
+  chartAxesChanged();  // a refused box's reason in the new language
   for (int i = 0; i < 4; ++i)
     if (auto* b = findChild<QToolButton*>(QString("SpeedButton%1").arg(i + 1)))
       b->setToolTip(qstr(translate(core_.state, 50 + i)));  // "Up", "Down", "Left", "Right"

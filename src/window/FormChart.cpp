@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "charts/CellLook.h"
+#include "charts/ChartFollow.h"
 #include "charts/ChartHandlers.h"
 #include "charts/ChartLines.h"
 #include "charts/FormChart.h"
@@ -34,7 +35,7 @@ TformChart::TformChart(Core& core, QWidget* parent) : QWidget(parent, Qt::Window
   setMinimumSize(800, 550);
   resize(800, 550);
 
-  plot_ = new SeriesPlot([&state = core.state](int k) { return formChartPoints(state, k); }, this);
+  plot_ = new SeriesPlot([&state = core.state](int k) { return formChartSlice(state, k); }, this);
   plot_->setDraggable(true);
   connect(plot_, &SeriesPlot::axesDragged, this, [this](AxisScale left, AxisScale bottom) {
     runHandler(core_, [&] { formChartDragged(core_, left, bottom); });  // Chart1Scroll, Chart1Zoom
@@ -50,6 +51,8 @@ TformChart::TformChart(Core& core, QWidget* parent) : QWidget(parent, Qt::Window
           [this](int box, int position) { runHandler(core_, [&] { formChartEditChange(core_, box, position); }); });
   connect(boxes_, &AxisBoxesBar::moveClicked, this,
           [this](RangeMove move) { runHandler(core_, [&] { formChartMoveRange(core_, move); }); });
+  connect(boxes_, &AxisBoxesBar::followToggled, this,
+          [this](bool on) { runHandler(core_, [&] { setFormChartFollow(core_, on); }); });
   connect(buttons_[4], &QPushButton::clicked, this, [this] { runHandler(core_, [this] { formChartClear(core_); }); });
 
   listModel_ = new GridModel(names_, false, false, this);
@@ -102,6 +105,7 @@ void TformChart::chartSeriesReplaced(int series) { plot_->lineReplaced(series); 
 void TformChart::chartAxesChanged() {
   const FormChartState& f = core_.state.formChart;
   boxes_->showPositions(f.axes.UpDown);
+  boxes_->showFollow(f.follow);
   plot_->setAxes(f.axes.left, f.axes.bottom);
 }
 
@@ -112,8 +116,10 @@ void TformChart::chartLookChanged() {
 }
 
 void TformChart::parameterListChanged() {
-  for (int k = 0; k < kChartLines; ++k) names_.setCell(0, k, core_.state.chart.StringGrid3.cell(1, k));
+  std::array<std::string, 10> names;
+  for (int k = 0; k < kChartLines; ++k) names_.setCell(0, k, names[k] = core_.state.chart.StringGrid3.cell(1, k));
   listModel_->cellsChanged();
+  plot_->setLineNames(names, core_.state.shell.decimalSeparator);
 }
 
 void TformChart::captionsChanged() {

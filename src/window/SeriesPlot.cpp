@@ -6,6 +6,9 @@
 #include <QVBoxLayout>
 
 #include "charts/CellLook.h"
+#include "charts/ChartAxes.h"
+#include "charts/HoverReadout.h"
+#include "window/WidgetHelpers.h"
 
 namespace varmex {
 
@@ -15,6 +18,10 @@ constexpr int kLineWidth = 2;
 // A tail longer than this settles into the body: the bodies are drawn again about once every so many frames
 // at one point a pixel column, far less often when points are denser.
 constexpr size_t kLongestTail = 64;
+// Room for a label along each axis, in pixels.
+constexpr int kBottomLabelPixels = 80, kLeftLabelPixels = 30;
+// The mouse finds a line's point this many pixels to either side.
+constexpr int kHoverReachPixels = 12;
 
 // The axis shows [min, max]; a range of no width still shows its value.
 QCPRange rangeOf(const AxisScale& a) {
@@ -24,18 +31,6 @@ QCPRange rangeOf(const AxisScale& a) {
     hi += 0.5;
   }
   return QCPRange(lo, hi);
-}
-
-void setTicks(QCPAxis* axis, double increment) {
-  if (!(increment > 0)) {
-    axis->setTicker(QSharedPointer<QCPAxisTicker>::create());
-    return;
-  }
-  // A fixed step where one is set; its multiples when the labels would crowd.
-  auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
-  ticker->setTickStep(increment);
-  ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
-  axis->setTicker(ticker);
 }
 
 // The curve's points: its parameter is the point's place, so it keeps their order.
@@ -48,7 +43,7 @@ void fill(QCPCurve* curve, const std::vector<ChartPoint>& points, size_t from, s
 
 }  // namespace
 
-SeriesPlot::SeriesPlot(PointsOf points, QWidget* parent) : QWidget(parent), points_(std::move(points)) {
+SeriesPlot::SeriesPlot(LineOf lineOf, QWidget* parent) : QWidget(parent), lineOf_(std::move(lineOf)) {
   plot_ = new QCustomPlot(this);
   plot_->setObjectName("Chart1");
   plot_->setAntialiasedElements(QCP::aePlottables);
@@ -62,15 +57,19 @@ SeriesPlot::SeriesPlot(PointsOf points, QWidget* parent) : QWidget(parent), poin
     line.tail = new QCPCurve(plot_->xAxis, plot_->yAxis);
     line.tail->setLayer(tails_);
   }
+  makeHoverItems();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(plot_);
   // A drag moves the range continuously; the lines follow it, and its end is reported once.
   connect(plot_->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] {
+    setTicks();
     if (!dragging_) return;
     setWindowFromAxis();
     rebuildAll();
   });
+  connect(plot_->yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] { setTicks(); });
+  connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) { hover(event->position()); });
   connect(plot_, &QCustomPlot::mousePress, this, [this] {
     dragging_ = plot_->interactions().testFlag(QCP::iRangeDrag);
     pressRanges_ = {plot_->xAxis->range().lower, plot_->xAxis->range().upper, plot_->yAxis->range().lower,
@@ -106,10 +105,11 @@ void SeriesPlot::reportDrag() {
 
 void SeriesPlot::setAxes(const AxisScale& left, const AxisScale& bottom) {
   const QCPRange oldX = plot_->xAxis->range();
+  leftIncrement_ = left.increment;
+  bottomIncrement_ = bottom.increment;
   plot_->yAxis->setRange(rangeOf(left));
   plot_->xAxis->setRange(rangeOf(bottom));
-  setTicks(plot_->yAxis, left.increment);
-  setTicks(plot_->xAxis, bottom.increment);
+  setTicks();
   if (plot_->xAxis->range() != oldX) {
     setWindowFromAxis();
     rebuildAll();
@@ -123,7 +123,122 @@ void SeriesPlot::setLineLook(int line, SeriesColor color, bool shown) {
     curve->setPen(QPen(QColor(c.r, c.g, c.b), kLineWidth));
     curve->setVisible(shown);
   }
+  shown_[static_cast<size_t>(line)] = shown;
+  markers_[static_cast<size_t>(line)]->setPen(QPen(QColor(c.r, c.g, c.b), kLineWidth));
   scheduleReplot(true);
+}
+
+void SeriesPlot::setLineNames(const std::array<std::string, 10>& names, char decimalSeparator) {
+  names_ = names;
+  decimalSeparator_ = decimalSeparator;
+}
+
+void SeriesPlot::setTicks() {
+  const auto apply = [](QCPAxis* axis, double increment, int pixelsPerLabel) {
+    const QRect area = axis->axisRect()->rect();
+    const int length = axis->orientation() == Qt::Horizontal ? area.width() : area.height();
+    const double step = varmex::labelStep(increment, axis->range().size(), std::max(2, length / pixelsPerLabel));
+    auto ticker = axis->ticker().dynamicCast<QCPAxisTickerFixed>();
+    if (!ticker) {
+      ticker = QSharedPointer<QCPAxisTickerFixed>::create();
+      ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+      axis->setTicker(ticker);
+    }
+    ticker->setTickStep(step);
+  };
+  apply(plot_->xAxis, bottomIncrement_, kBottomLabelPixels);
+  apply(plot_->yAxis, leftIncrement_, kLeftLabelPixels);
+}
+
+double SeriesPlot::labelStep(bool bottom) const {
+  const auto ticker = (bottom ? plot_->xAxis : plot_->yAxis)->ticker().dynamicCast<QCPAxisTickerFixed>();
+  return ticker ? ticker->tickStep() : 0;
+}
+
+void SeriesPlot::makeHoverItems() {
+  plot_->setMouseTracking(true);
+  plot_->installEventFilter(this);
+  plot_->addLayer("hover", tails_, QCustomPlot::limAbove);
+  hoverLayer_ = plot_->layer("hover");
+  hoverLayer_->setMode(QCPLayer::lmBuffered);
+  const QPen crossPen(QColor(90, 90, 90), 1, Qt::DashLine);
+  for (QCPItemStraightLine** cross : {&crossX_, &crossY_}) {
+    *cross = new QCPItemStraightLine(plot_);
+    (*cross)->setLayer(hoverLayer_);
+    (*cross)->setPen(crossPen);
+    (*cross)->setSelectable(false);
+  }
+  for (QCPItemTracer*& marker : markers_) {
+    marker = new QCPItemTracer(plot_);
+    marker->setLayer(hoverLayer_);
+    marker->setStyle(QCPItemTracer::tsCircle);
+    marker->setSize(8);
+    marker->setBrush(Qt::white);
+    marker->setSelectable(false);
+  }
+  readout_ = new QCPItemText(plot_);
+  readout_->setLayer(hoverLayer_);
+  readout_->setClipToAxisRect(false);
+  readout_->position->setType(QCPItemPosition::ptAxisRectRatio);
+  readout_->setTextAlignment(Qt::AlignLeft);
+  readout_->setPadding(QMargins(6, 4, 6, 4));
+  readout_->setPen(QPen(QColor(90, 90, 90)));
+  readout_->setBrush(QColor(255, 255, 255, 230));
+  readout_->setSelectable(false);
+  hideHover();
+}
+
+void SeriesPlot::hover(QPointF at) {
+  QCPAxisRect* area = plot_->axisRect();
+  if (!area->rect().contains(at.toPoint())) {
+    hideHover();
+    return;
+  }
+  const double x = plot_->xAxis->pixelToCoord(at.x()), y = plot_->yAxis->pixelToCoord(at.y());
+  const double reach = std::abs(plot_->xAxis->pixelToCoord(at.x() + kHoverReachPixels) - x);
+  ShownLines lines;
+  for (int k = 0; k < 10; ++k) {
+    lines.slices[k] = lineOf_(k);
+    lines.shown[k] = shown_[k];
+  }
+  const HoverReadout readout = hoverReadout(lines, x, reach);
+  const double crossAt = readout.any() ? readout.x : x;
+  crossX_->point1->setCoords(crossAt, 0);
+  crossX_->point2->setCoords(crossAt, 1);
+  crossY_->point1->setCoords(0, y);
+  crossY_->point2->setCoords(1, y);
+  for (int k = 0; k < 10; ++k) {
+    const auto& p = readout.points[static_cast<size_t>(k)];
+    markers_[k]->setVisible(p.has_value());
+    if (p) markers_[k]->position->setCoords(p->x, p->y);
+  }
+  readout_->setText(qstr(varmex::hoverText(readout, names_, decimalSeparator_)));
+  // The readout sits in the upper corner away from the mouse.
+  const bool mouseOnLeft = at.x() < area->center().x();
+  readout_->position->setCoords(mouseOnLeft ? 0.99 : 0.01, 0.02);
+  readout_->setPositionAlignment(Qt::AlignTop | (mouseOnLeft ? Qt::AlignRight : Qt::AlignLeft));
+  for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(crossX_), static_cast<QCPAbstractItem*>(crossY_),
+                                static_cast<QCPAbstractItem*>(readout_)})
+    item->setVisible(true);
+  hoverLayer_->replot();
+  plot_->update();
+}
+
+void SeriesPlot::hideHover() {
+  if (!readout_->visible()) return;
+  crossX_->setVisible(false);
+  crossY_->setVisible(false);
+  readout_->setVisible(false);
+  for (QCPItemTracer* marker : markers_) marker->setVisible(false);
+  hoverLayer_->replot();
+  plot_->update();
+}
+
+QString SeriesPlot::hoverText() const { return readout_->visible() ? readout_->text() : QString(); }
+
+bool SeriesPlot::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == plot_ && event->type() == QEvent::Leave) hideHover();
+  return QWidget::eventFilter(watched, event);
 }
 
 void SeriesPlot::setWindowFromAxis() {
@@ -161,7 +276,7 @@ void SeriesPlot::pointsChanged(int line, size_t from) {
 
 void SeriesPlot::rebuild(int line) {
   DecimatedLine& d = lines_[static_cast<size_t>(line)];
-  d.rebuild(points_(line));
+  d.rebuild(lineOf_(line));
   parts_[static_cast<size_t>(line)].split = d.points().size();
   setBody(line);
   setTail(line);
@@ -178,7 +293,7 @@ void SeriesPlot::pointAdded(int line) {
     return;
   }
   DecimatedLine& d = lines_[static_cast<size_t>(line)];
-  const auto points = points_(line);
+  const auto points = lineOf_(line).points();
   if (d.sourceCount() + 1 == points.size()) {
     pointsChanged(line, d.append(points.back()));
   } else {
@@ -223,9 +338,10 @@ void SeriesPlot::replotNow() {
 
 void SeriesPlot::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  // The axis rect takes its new width at the next layout of the plot; the lines follow it then.
+  // The axis rect takes its new width at the next layout of the plot; the lines and labels follow it then.
   QTimer::singleShot(0, this, [this] {
     plot_->replot(QCustomPlot::rpImmediateRefresh);
+    setTicks();
     setWindowFromAxis();
     rebuildAll();
   });

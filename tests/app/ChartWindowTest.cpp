@@ -16,9 +16,12 @@
 
 #include "app/WindowRig.h"
 #include "charts/CellLook.h"
+#include "charts/ChartFollow.h"
+#include "charts/ChartHandlers.h"
 #include "charts/ChartLines.h"
 #include "core/FakePort.h"
 #include "core/VirtualEventLoop.h"
+#include "i18n/AppTexts.h"
 #include "i18n/Language.h"
 #include "models/GridModel.h"
 #include "window/AxisBoxesBar.h"
@@ -167,6 +170,120 @@ class ChartWindowTest : public QObject {
     window_->chartPanel()->findChild<QAbstractButton*>("SpeedButton4")->click();  // right by the increment
     QCOMPARE(box("Edit4")->value(), 60);
     QCOMPARE(box("Edit6")->value(), 660);
+  }
+
+  void axisBoxesActOnEnterOrLeavingAndShowARefusalInRed() {
+    openWindow();
+    QSpinBox* yMin = box("Edit3");
+    QSpinBox* yMax = box("Edit1");
+    const QString hint = yMin->toolTip();
+    const QColor normal = yMin->palette().color(QPalette::Text);
+    const auto type = [](QSpinBox* b, const char* text) {
+      b->setFocus();
+      b->selectAll();
+      QTest::keyClicks(b, text);
+    };
+    // 150 as the minimum of 0..100: nothing while typing (no 1, no 15), then refused on Enter.
+    type(yMin, "150");
+    QCOMPARE(state().chart.axes.UpDown[Box::LeftMin], 0);
+    QCOMPARE(state().chart.axes.left.min, 0.0);
+    QTest::keyClick(yMin, Qt::Key_Return);
+    QCOMPARE(state().chart.axes.UpDown[Box::LeftMin], 150);
+    QCOMPARE(state().chart.axes.left.min, 0.0);
+    QCOMPARE(yMin->value(), 150);
+    QCOMPARE(yMin->palette().color(QPalette::Text), QColor(192, 0, 0));
+    QCOMPARE(yMin->toolTip(), QString::fromStdString(appText(0, AppText::AxisMinimumAboveMaximum, {"100"})));
+    // A maximum of 200, applied on leaving its box: the minimum then takes effect as well.
+    type(yMax, "200");
+    QCOMPARE(state().chart.axes.left.max, 100.0);
+    QTest::keyClick(yMax, Qt::Key_Tab);
+    QCOMPARE(state().chart.axes.left, (AxisScale{150, 200, 10}));
+    QCOMPARE(yMin->palette().color(QPalette::Text), normal);
+    QCOMPARE(yMin->toolTip(), hint);
+    // The up-down's arrows act at once.
+    QTest::keyClick(box("Edit2"), Qt::Key_Up);
+    QCOMPARE(state().chart.axes.left.increment, 11.0);
+  }
+
+  void tabGoesThroughTheAxisControlsInScreenOrder() {
+    openWindow();
+    const QStringList expected{"Edit3",  "Edit1",        "Edit2",        "SpeedButton1", "SpeedButton2", "Edit4",
+                               "Edit6",  "Edit5",        "SpeedButton3", "SpeedButton4", "FollowButton"};
+    box("Edit3")->setFocus();
+    QStringList got;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus);
+      // A box takes the focus in its edit line.
+      if (qobject_cast<QSpinBox*>(focus->parentWidget())) focus = focus->parentWidget();
+      got << focus->objectName();
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(got, expected);
+  }
+
+  void followKeepsTheNewestPointInViewUntilTheUserTakesTheAxes() {
+    openWindow();
+    fillTable();
+    doubleClickCell(3, 1);  // Voltage over Time
+    auto* follow = window_->chartPanel()->findChild<QAbstractButton*>("FollowButton");
+    QVERIFY(follow);
+    QVERIFY(!follow->isChecked());  // off unless the demo runs
+    QCOMPARE(follow->text(), QString("Follow"));
+    follow->click();
+    QVERIFY(state().chart.follow);
+    QCOMPARE(state().chart.axes.left, (AxisScale{12, 14, 1}));  // 12.25 .. 13 with a little room, round steps
+    for (int x = 4; x <= 1000; ++x) {
+      PlotColumnValue(core(), 3, x, 12 + (x % 10) / 10.0);
+      followNewestPoint(core());
+    }
+    const ChartAxes& axes = state().chart.axes;
+    QVERIFY2(axes.bottom.min < 1000 && axes.bottom.max >= 1000, qPrintable(QString::number(axes.bottom.max)));
+    QCOMPARE(axes.bottom.max - axes.bottom.min, 600.0);
+    QCOMPARE(box("Edit4")->value(), static_cast<int>(axes.bottom.min));
+    QCOMPARE(box("Edit6")->value(), static_cast<int>(axes.bottom.max));
+    // The boxes and the arrows switch it off; the axes then stay where the user put them.
+    box("Edit5")->setValue(100);
+    QVERIFY(!state().chart.follow);
+    QVERIFY(!follow->isChecked());
+    const AxisScale bottom = axes.bottom;
+    PlotColumnValue(core(), 3, 5000, 12);
+    followNewestPoint(core());
+    QCOMPARE(axes.bottom, bottom);
+    follow->click();
+    QVERIFY(axes.bottom.max >= 5000);
+    window_->chartPanel()->findChild<QAbstractButton*>("SpeedButton3")->click();
+    QVERIFY(!follow->isChecked());
+  }
+
+  void hoveringTheChartShowsACrosshairWithEachLinesValue() {
+    openWindow();
+    fillTable();
+    doubleClickCell(3, 1);  // Voltage
+    doubleClickCell(4, 1);  // Flame
+    EditChange(core(), Box::BottomMax, 4);
+    SeriesPlot* plot = window_->chartPanel()->plot();
+    plot->replotNow();
+    QCustomPlot* qcp = plot->plot();
+    const auto move = [qcp](double x, double y) {
+      const QPointF at(qcp->xAxis->coordToPixel(x), qcp->yAxis->coordToPixel(y));
+      QMouseEvent event(QEvent::MouseMove, at, qcp->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(qcp, &event);
+    };
+    move(2.02, 30);
+    QCOMPARE(plot->hoverText(), QString("X: 2\nVoltage: 12.25\nFlame: 35"));
+    move(0.1, 30);  // nothing near: only the X under the mouse
+    QCOMPARE(plot->hoverText(), QString("X: 0.1"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(qcp, &leave);
+    QCOMPARE(plot->hoverText(), QString());
+    // The labels go in round steps, never closer than the increment.
+    EditChange(core(), Box::LeftStep, 7);
+    QCOMPARE(plot->labelStep(false), 10.0);
+    EditChange(core(), Box::BottomMax, 28800);
+    EditChange(core(), Box::BottomStep, 60);
+    const double step = plot->labelStep(true);
+    QVERIFY2(step == 2000 || step == 5000 || step == 10000, qPrintable(QString::number(step)));
   }
 
   void aDoubleClickOnTheListPicksTheLinesColour() {

@@ -53,9 +53,11 @@ TEST(DecimationTest, KeepsEveryColumnsExtremesAndTheEndsWithinTwoPointsAColumn) 
   EXPECT_EQ(line.sourceCount(), points.size());
   EXPECT_EQ(out.front().x, points.front().x);
   EXPECT_EQ(out.back().x, points.back().x);
+  // Within the view; beside it only the points next to the edges count (the test below).
   const auto want = extremesByColumn(points, 0, 1000, 500), got = extremesByColumn(out, 0, 1000, 500);
   ASSERT_EQ(got.size(), want.size());
   for (const auto& [column, e] : want) {
+    if (column < 0 || column >= 500) continue;
     EXPECT_EQ(got.at(column).low, e.low) << column;
     EXPECT_EQ(got.at(column).high, e.high) << column;
   }
@@ -108,4 +110,71 @@ TEST(DecimationTest, FewPointsPassUnchangedAndUndrawablePointsAreLeftOut) {
   line.setWindow(5, 5, 100);
   line.rebuild(std::vector<ChartPoint>{{4, 1}, {5, 2}, {6, 3}});
   EXPECT_EQ(line.points().size(), 3u);
+}
+
+namespace {
+
+// The segment where the data crosses x = edge: the last point before it and the first point after it.
+std::pair<ChartPoint, ChartPoint> crossing(const std::vector<ChartPoint>& points, double edge) {
+  for (size_t i = 1; i < points.size(); ++i)
+    if ((points[i - 1].x < edge) != (points[i].x < edge)) return {points[i - 1], points[i]};
+  return {};
+}
+
+}  // namespace
+
+TEST(DecimationTest, ALineCrossingBothEdgesIsDrawnFromThePointsBesideTheEdges) {
+  // Beside the view the line swings far from where it crosses the edges: the extremes there are no use, the
+  // points next to the edges are the ones the crossing segments run between.
+  const std::vector<ChartPoint> points{{-30, 0},  {-20, 900}, {-10, -900}, {-1, 40}, {10, 45}, {50, 60},
+                                       {99, 55},  {101, 70},  {120, -800}, {130, 900}, {140, 10}};
+  DecimatedLine line;
+  line.setWindow(0, 100, 50);
+  line.rebuild(points);
+  const std::vector<ChartPoint>& out = line.points();
+  for (double edge : {0.0, 100.0}) {
+    const auto [before, after] = crossing(points, edge);
+    const auto [gotBefore, gotAfter] = crossing(out, edge);
+    EXPECT_EQ(gotBefore.x, before.x) << edge;
+    EXPECT_EQ(gotBefore.y, before.y) << edge;
+    EXPECT_EQ(gotAfter.x, after.x) << edge;
+    EXPECT_EQ(gotAfter.y, after.y) << edge;
+  }
+  EXPECT_EQ(out.front().x, -30);  // the line still starts and ends where the data does
+  EXPECT_EQ(out.back().x, 140);
+}
+
+TEST(DecimationTest, ARebuildFromAStoredLinePassesOverBlocksBesideTheViewAndDrawsTheSame) {
+  struct Case {
+    const char* name;
+    std::vector<ChartPoint> points;
+    double xMin, xMax;
+    size_t from;
+  };
+  std::vector<ChartPoint> wandering;  // X back and forth across both edges
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> any(-50, 150);
+  for (int i = 0; i < 3000; ++i) wandering.push_back({any(random), any(random)});
+  const Case cases[] = {
+      {"a day, the middle in view", noisySweep(86400, 0, 86400, 2), 40000, 41000, 0},
+      {"a day, the end in view", noisySweep(86400, 0, 86400, 3), 86000, 87000, 0},
+      {"a day, nothing in view", noisySweep(5000, 0, 5000, 4), 6000, 7000, 0},
+      {"from a place within a block", noisySweep(5000, 0, 5000, 4), 1000, 2000, 300},
+      {"wandering", wandering, 0, 100, 0},
+  };
+  for (const Case& c : cases) {
+    ChartLine stored;
+    for (const ChartPoint& p : c.points) stored.push_back(p);
+    DecimatedLine fromBlocks, pointByPoint;
+    fromBlocks.setWindow(c.xMin, c.xMax, 400);
+    pointByPoint.setWindow(c.xMin, c.xMax, 400);
+    fromBlocks.rebuild(LineSlice{&stored, c.from});
+    pointByPoint.rebuild(std::span<const ChartPoint>(c.points).subspan(c.from));
+    EXPECT_EQ(fromBlocks.sourceCount(), c.points.size() - c.from) << c.name;
+    ASSERT_EQ(fromBlocks.points().size(), pointByPoint.points().size()) << c.name;
+    for (size_t i = 0; i < pointByPoint.points().size(); ++i) {
+      EXPECT_EQ(fromBlocks.points()[i].x, pointByPoint.points()[i].x) << c.name << " " << i;
+      EXPECT_EQ(fromBlocks.points()[i].y, pointByPoint.points()[i].y) << c.name << " " << i;
+    }
+  }
 }

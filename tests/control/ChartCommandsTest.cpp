@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
+#include "charts/ChartFollow.h"
 #include "charts/ChartHandlers.h"
 #include "charts/ChartLines.h"
 #include "charts/FormChart.h"
@@ -12,7 +15,12 @@
 #include "control/Program.h"
 #include "core/FakePort.h"
 #include "core/VirtualEventLoop.h"
+#include "control/Recordings.h"
 #include "i18n/AppTexts.h"
+
+#if !defined(_WIN32)
+#include <sys/resource.h>
+#endif
 
 using namespace varmex;
 namespace fs = std::filesystem;
@@ -127,6 +135,43 @@ TEST_F(ChartFixture, CtrlDoubleClickMovesTheXAxisForTheNextPlot) {
   EXPECT_EQ(points(0), (Points{{-20, 12.5}, {35, 12.25}, {101.5, 13}}));
 }
 
+TEST_F(ChartFixture, CtrlDoubleClickReplotsEveryLineAgainstTheNewX) {
+  StringGrid1DblClick(core, 3, 1, false);  // Voltage over Time
+  StringGrid1DblClick(core, 4, 1, false);  // Flame over Time
+  PlotColumnValue(core, 3, 5, 13.5);       // a live point, not yet in the table
+  view.notices.clear();
+  StringGrid1DblClick(core, 4, 1, true);  // Flame becomes the X axis
+  // Both lines hold the table's rows against the flame, none keeps a point against the time.
+  EXPECT_EQ(points(0), (Points{{-20, 12.5}, {35, 12.25}, {101.5, 13}}));
+  EXPECT_EQ(points(1), (Points{{-20, -20}, {35, 35}, {101.5, 101.5}}));
+  EXPECT_EQ(view.notices, (std::vector<std::string>{"replaced 0", "replaced 1", "look"}));
+}
+
+TEST_F(ChartFixture, ARecordingLoadReleasesEveryLine) {
+  StringGrid1DblClick(core, 3, 1, false);  // Voltage on line 0
+  PlotColumnValue(core, 3, 5, 13.5);
+  Recording recording;
+  recording.table.resize(3, 4);
+  const char* cells[3][3] = {{"Time", "Pressure", "Voltage"}, {"1", "101325", "12.5"}, {"2", "101300", "12.4"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) recording.table.setCell(c + 1, r, cells[r][c]);
+  recording.nameCells = 3;
+  recording.fileRows = 3;
+  ASSERT_TRUE(loadRecording(core, std::move(recording), "pressure.data"));
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_EQ(s.chart.SeriesColumns[k], -1) << k;
+    EXPECT_TRUE(s.chart.ChartSeries[k].empty()) << k;
+    EXPECT_EQ(s.chart.StringGrid3.cell(1, k), "") << k;
+  }
+  // The recording's third column is drawn on a line of its own name, with the recording's values only.
+  s.profile.XAxisColumn = 0;
+  StringGrid1DblClick(core, 2, 1, false);
+  EXPECT_EQ(s.chart.StringGrid3.cell(1, 0), "Pressure");
+  EXPECT_EQ(points(0), (Points{{1, 101325}, {2, 101300}}));
+  PlotColumnValue(core, 3, 6, 14);  // the old column number no longer reaches a line
+  EXPECT_EQ(points(0).size(), 2u);
+}
+
 TEST_F(ChartFixture, WithAllTenLinesTakenAColumnGetsAWhiteStripAndNoLine) {
   for (int k = 0; k < 10; ++k) s.chart.SeriesColumns[k] = 2;
   toggleColumnChartLine(core, 3);
@@ -201,6 +246,41 @@ TEST_F(ChartFixture, ClearReleasesEveryLineAndTheDetachedWindowKeepsItsOwnStart)
   EXPECT_EQ(s.chart.SeriesColumns[0], -1);
   EXPECT_TRUE(s.chart.ChartSeries[0].empty());
   EXPECT_EQ(s.chart.StringGrid3.cell(1, 0), "");
+}
+
+TEST_F(ChartFixture, WhateverTheUserDoesToTheAxesSwitchesFollowOff) {
+  charFormCreate(core);
+  toggleColumnChartLine(core, 3);
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    bool detached;
+  };
+  const Case cases[] = {
+      {"a box", [&] { EditChange(core, Box::LeftMax, 300); }, false},
+      {"an arrow", [&] { moveChartRange(core, RangeMove::Up); }, false},
+      {"the list", [&] { StringGrid3Click(core, 0, false); }, false},
+      {"a box of the chart window", [&] { formChartEditChange(core, Box::BottomMax, 900); }, true},
+      {"an arrow of the chart window", [&] { formChartMoveRange(core, RangeMove::Left); }, true},
+      {"the chart window's list", [&] { formChartListClick(core, 0, false); }, true},
+      {"a drag in the chart window", [&] { formChartDragged(core, {1, 50, 0}, {3, 70, 0}); }, true},
+  };
+  for (const Case& c : cases) {
+    setChartFollow(core, true);
+    setFormChartFollow(core, true);
+    c.act();
+    EXPECT_EQ(s.chart.follow, c.detached) << c.name;
+    EXPECT_EQ(s.formChart.follow, !c.detached) << c.name;
+  }
+  // Switched on again, each chart follows at once.
+  PlotColumnValue(core, 3, 700, 90);
+  setChartFollow(core, true);
+  setFormChartFollow(core, true);
+  for (const ChartAxes* axes : {&s.chart.axes, &s.formChart.axes}) {
+    EXPECT_LE(axes->bottom.min, 700);
+    EXPECT_GE(axes->bottom.max, 700);
+    EXPECT_EQ(axes->left, (AxisScale{89, 91, 1}));  // 90 alone in view
+  }
 }
 
 TEST_F(ChartFixture, TheDetachedWindowRetitlesOnceAfterEachLanguageChange) {
@@ -282,11 +362,40 @@ TEST_F(SettingsFixture, AnUnusableFileIsNamedAndLeavesTheDefaults) {
   EXPECT_EQ(s.shell.LangIndex, 0);
 }
 
-TEST_F(SettingsFixture, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
-  write(s.chart.settingsFile, "old");
-  s.chart.settingsFile = (dir / "missing" / "userdata.stp").string();
+TEST_F(SettingsFixture, ADayLongAxisAndValuesFarAboveAThousandAreKeptAsTheyAre) {
+  write(s.chart.settingsFile, "2500\r\n500\r\n1500\r\n0\r\n3600\r\n86400\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"
+                              "9\r\n10\r\n0\r\n");
+  charFormCreate(core);
+  EXPECT_EQ(s.chart.axes.left, (AxisScale{1500, 2500, 500}));
+  EXPECT_EQ(s.chart.axes.bottom, (AxisScale{0, 86400, 3600}));
+  moveChartRange(core, RangeMove::Right);
+  EXPECT_EQ(s.chart.axes.bottom, (AxisScale{3600, 90000, 3600}));
   std::string error;
-  EXPECT_FALSE(charFormDestroy(core, error));
-  EXPECT_NE(error.find(s.chart.settingsFile), std::string::npos) << error;
-  EXPECT_EQ(read(dir / "exe" / "userdata.stp"), "old");
+  ASSERT_TRUE(charFormDestroy(core, error)) << error;
+  EXPECT_EQ(read(s.chart.settingsFile),
+            "2500\r\n500\r\n1500\r\n3600\r\n3600\r\n90000\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n"
+            "0\r\n");
 }
+
+#if !defined(_WIN32)
+TEST_F(SettingsFixture, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
+  // The file exists and the write to it fails half-way: the disk allows this process no more bytes than the
+  // old file holds (as a full disk would), whatever the rights of the user running the test.
+  write(s.chart.settingsFile, "old");
+  EditChange(core, Box::LeftMax, 250);
+  std::string error;
+  struct rlimit before {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 8;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = charFormDestroy(core, error);
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(written);
+  EXPECT_NE(error.find(s.chart.settingsFile), std::string::npos) << error;
+  EXPECT_EQ(read(s.chart.settingsFile), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "exe"), {}), 1);  // no temporary file left behind
+}
+#endif

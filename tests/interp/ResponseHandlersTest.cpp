@@ -1,4 +1,5 @@
 #include "InterpFixture.h"
+#include "control/ChartCommands.h"
 
 using namespace varmex;
 using namespace varmex::test;
@@ -131,6 +132,46 @@ TEST_F(Handlers, PlottedColumnsFeedTheParameterListAndTheChart) {
   EXPECT_EQ(s.chart.ChartSeries[5][0].y, 4.5);
   EXPECT_EQ(view.count("point 2") + view.count("point 5") + view.count("point 7"), 3);
   for (int k : {0, 1, 3, 4, 6, 8, 9}) EXPECT_TRUE(s.chart.ChartSeries[k].empty());
+}
+
+TEST_F(Handlers, ALivePointsXIsTheNumberTheXColumnsCellShows) {
+  addColumn(87, "a1*256+a2");  // the flame temperature, a signed 16-bit value, as the X axis
+  addColumn(92, "a3/3");
+  addColumn(92, "a4/7");
+  addColumn(80, "a1,280,272");  // a column of text rows
+  s.profile.XAxisColumn = 0;
+  s.profile.columns[1].plotted = true;
+  s.chart.SeriesColumns[0] = 2;
+  addHandler({0x0F}, 2);
+  struct Case {
+    Bytes payload;
+    const char* xCell;
+    double x;
+  };
+  const Case cases[] = {
+      {{0xFF, 0xEA, 10, 1}, "-22", -22}, {{0x00, 0x05, 10, 1}, "5", 5}, {{0x80, 0x00, 10, 1}, "-32768", -32768}};
+  for (const Case& c : cases) status(c.payload);
+  ASSERT_EQ(s.chart.ChartSeries[0].size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(s.grids.StringGrid1.cell(1, static_cast<int>(i) + 2), cases[i].xCell);  // row 1 stays empty
+    EXPECT_EQ(s.chart.ChartSeries[0][i].x, cases[i].x);
+    EXPECT_EQ(s.chart.ChartSeries[0][i].y, 3.33);
+  }
+  // Against a column of two decimals, live and replotted points are the same numbers.
+  s.profile.XAxisColumn = 2;
+  s.chart.ChartSeries[0].clear();
+  status({0, 0, 10, 10});
+  const ChartPoint live = s.chart.ChartSeries[0].back();
+  EXPECT_EQ(live.x, 1.43);
+  toggleColumnChartLine(core, 2);
+  toggleColumnChartLine(core, 2);
+  EXPECT_EQ(s.chart.ChartSeries[0].back().x, live.x);
+  EXPECT_EQ(s.chart.ChartSeries[0].back().y, live.y);
+  // A text X: no point, as a replot leaves such rows out.
+  s.profile.XAxisColumn = 3;
+  const size_t before = s.chart.ChartSeries[0].size();
+  status({1, 0, 10, 10});
+  EXPECT_EQ(s.chart.ChartSeries[0].size(), before);
 }
 
 TEST_F(Handlers, EveryMatchingHandlerRunsItsActionAndTheColumnLoop) {
