@@ -1,7 +1,8 @@
-// The charts over a long session, as the program draws them: the points in the chart model, each line's
-// decimated view in the plot. Goals: a status frame (a point on each of the ten lines, then the picture) within
-// 16 ms and as fast at 100,000 points a line as at 1,000; a column replotted from a 100,000-row table within
-// 100 ms; at most 32 bytes per stored point. Offscreen, Release:
+// The charts over a working day, as the program draws them: the points in the chart model, each line's
+// decimated view in the plot, Follow on. Goals, at ten lines of 86,400 points (a day at a frame a second): a
+// status frame (a point on each line, Follow, then the picture) within 16 ms; the whole picture drawn again
+// within 50 ms; at most 24 bytes per stored point; and a column replotted from a 100,000-row table within
+// 100 ms. Offscreen, Release:
 //   build/bin/bench_charts --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 #if defined(__GLIBC__)
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <string>
 
+#include "charts/ChartFollow.h"
 #include "charts/ChartLines.h"
 #include "control/ChartCommands.h"
 #include "control/Program.h"
@@ -40,6 +42,8 @@ size_t heapInUse() {
 #endif
 }
 
+constexpr int kDay = 86400;
+
 // The program's chart model with one plot presenting it, as the chart panel does.
 struct Chart : View {
   FakePort port;
@@ -48,24 +52,40 @@ struct Chart : View {
   State& s = program.core.state;
   SeriesPlot plot{[this](int k) { return LineSlice{&s.chart.ChartSeries[k], 0}; }, nullptr};
 
-  explicit Chart(double xMax) {
+  // The bottom axis from 0 to `xMax`; with `follow`, the axes follow the newest point from then on.
+  Chart(double xMax, bool follow) {
     for (int k = 0; k < kLines; ++k) s.chart.SeriesColumns[k] = k + 1;
+    s.chart.ChartAxesReady = true;
+    s.chart.follow = follow;
+    s.chart.axes.UpDown = {100, 10, 0, 0, 0, static_cast<int>(xMax)};
+    s.chart.axes.left = {0, 100, 10};
+    s.chart.axes.bottom = {0, xMax, 0};
     plot.resize(1000, 600);
     plot.show();
-    plot.setAxes({0, 100, 10}, {0, xMax, 0});
+    chartAxesChanged();
     QCoreApplication::processEvents();  // lays the plot out: the lines take its width
   }
   void chartPointAdded(int k) override { plot.pointAdded(k); }
   void chartSeriesReplaced(int k) override { plot.lineReplaced(k); }
+  void chartAxesChanged() override { plot.setAxes(s.chart.axes.left, s.chart.axes.bottom); }
 
+  // A status frame: a point on each line, then Follow, as the interpreter does.
   void addFrame(double x) {
     for (int k = 0; k < kLines; ++k) PlotColumnValue(program.core, k + 1, x, valueAt(k, x));
+    followNewestPoint(program.core);
+  }
+  size_t drawnPoints() const {
+    size_t drawn = 0;
+    for (int k = 0; k < kLines; ++k) drawn += plot.decimated(k).points().size();
+    return drawn;
   }
 };
 
+// A status frame after `points` frames, Follow on, the bottom axis `width` wide: a day in view (it never
+// slides), or ten minutes (it slides on every 60 frames, and the mean takes those frames in).
 void BM_StatusFrame(benchmark::State& state) {
-  const int points = static_cast<int>(state.range(0));
-  Chart chart(points * 1.02 + 1000);  // the whole session in view, room for the points added
+  const int points = static_cast<int>(state.range(0)), width = static_cast<int>(state.range(1));
+  Chart chart(width, true);
   for (int i = 0; i < points; ++i) chart.addFrame(i);
   chart.plot.replotNow();
   double x = points;
@@ -73,23 +93,37 @@ void BM_StatusFrame(benchmark::State& state) {
     chart.addFrame(x++);
     chart.plot.replotNow();
   }
-  size_t drawn = 0;
-  for (int k = 0; k < kLines; ++k) drawn += chart.plot.decimated(k).points().size();
-  state.counters["drawn_points"] = static_cast<double>(drawn);
+  state.counters["drawn_points"] = static_cast<double>(chart.drawnPoints());
 }
 
-// Everything drawn again: after a change of range or size, and once a tail settles into the body (about once
-// every 64 frames at one point a pixel column).
+// The worst frame of a following chart: every frame passes the right edge, so the axis slides and every line
+// is reduced again for the new range.
+void BM_StatusFrameSliding(benchmark::State& state) {
+  const int points = static_cast<int>(state.range(0)), width = static_cast<int>(state.range(1));
+  Chart chart(width, true);
+  for (int i = 0; i < points; ++i) chart.addFrame(i);
+  chart.plot.replotNow();
+  double x = points;
+  for (auto _ : state) {
+    x += width / 10.0 + 1;
+    chart.addFrame(x);
+    chart.plot.replotNow();
+  }
+}
+
+// Everything drawn again (a change of range or size, a tail settling into the body), the whole day in view.
 void BM_WholeRepaint(benchmark::State& state) {
   const int points = static_cast<int>(state.range(0));
-  Chart chart(points);
+  Chart chart(points, true);
   for (int i = 0; i < points; ++i) chart.addFrame(i);
+  chart.plot.replotNow();
   for (auto _ : state) chart.plot.plot()->replot(QCustomPlot::rpImmediateRefresh);
+  state.counters["drawn_points"] = static_cast<double>(chart.drawnPoints());
 }
 
 void BM_ReplotColumnFromTable(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
-  Chart chart(rows);
+  Chart chart(rows, false);
   State& s = chart.s;
   s.chart.SeriesColumns.fill(-1);
   s.profile.columns = {{0, "Time", "", "a1"}, {0, "Flame", "", "a2"}};
@@ -113,7 +147,7 @@ void BM_MemoryPerStoredPoint(benchmark::State& state) {
   const int points = static_cast<int>(state.range(0));
   double bytes = 0;
   for (auto _ : state) {
-    Chart chart(points);
+    Chart chart(points, true);
     const size_t before = heapInUse();
     for (int i = 0; i < points; ++i) chart.addFrame(i);
     chart.plot.replotNow();
@@ -124,10 +158,16 @@ void BM_MemoryPerStoredPoint(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StatusFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeRepaint)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatusFrame)
+    ->Args({1000, kDay})
+    ->Args({kDay, kDay})
+    ->Args({kDay, 600})
+    ->Args({kDay, 8 * 3600})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatusFrameSliding)->Args({kDay, 600})->Args({kDay, 8 * 3600})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRepaint)->Arg(1000)->Arg(kDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplotColumnFromTable)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MemoryPerStoredPoint)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPerStoredPoint)->Arg(kDay)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -10,7 +10,7 @@ namespace varmex {
 
 namespace {
 
-// The left axis spans a line's values in at most this many steps (and a step's rounding on each side).
+// The left axis spans the lines' values in at most this many steps, and a step's rounding on each side.
 constexpr double kFollowSteps = 8;
 // A bottom axis of no width follows over ten minutes of status frames.
 constexpr int64_t kDefaultWidth = 600;
@@ -55,9 +55,12 @@ bool followNewest(ChartAxes& axes, double newestX, const ShownLines& lines) {
     range = range ? YRange{std::min(range->low, r->low), std::max(range->high, r->high)} : *r;
   }
   if (range) {
-    const double span = range->high - range->low, pad = span / 20;
-    const double step = roundStep(std::max((span + 2 * pad) / kFollowSteps, 1.0));
-    double low = std::floor((range->low - pad) / step) * step, high = std::ceil((range->high + pad) / step) * step;
+    const double span = range->high - range->low, room = span / 50;
+    const double step = roundStep(std::max(span / kFollowSteps, 1.0));
+    double low = std::floor(range->low / step) * step, high = std::ceil(range->high / step) * step;
+    // A line along the frame is hard to see: one step more on a side where it comes that close.
+    if (range->low - low < room) low -= step;
+    if (high - range->high < room) high += step;
     if (high - low < step) {  // a flat line sits in the middle of two steps
       low -= step;
       high += step;

@@ -1,11 +1,11 @@
 #include "window/AxisBoxesBar.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QToolButton>
 
 #include "i18n/AppTexts.h"
 #include "window/WidgetHelpers.h"
@@ -44,12 +44,9 @@ AxisBoxesBar::AxisBoxesBar(const AxisRules& rules, const std::array<QAbstractBut
     connect(box, &QSpinBox::editingFinished, this, [this, at] { typing_[at] = false; });
     boxes_[at] = box;
   }
-  auto* follow = new QToolButton(this);
-  follow->setObjectName("FollowButton");
-  follow->setCheckable(true);
-  follow->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  connect(follow, &QToolButton::toggled, this, [this](bool on) { emit followToggled(on); });
-  follow_ = follow;
+  follow_ = new QCheckBox(this);
+  follow_->setObjectName("FollowButton");
+  connect(follow_, &QCheckBox::toggled, this, [this](bool on) { emit followToggled(on); });
   const RangeMove moves[4] = {RangeMove::Up, RangeMove::Down, RangeMove::Left, RangeMove::Right};
   for (int i = 0; i < 4; ++i) {
     buttons[i]->setParent(this);

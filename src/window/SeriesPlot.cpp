@@ -105,6 +105,10 @@ void SeriesPlot::reportDrag() {
 
 void SeriesPlot::setAxes(const AxisScale& left, const AxisScale& bottom) {
   const QCPRange oldX = plot_->xAxis->range();
+  // Both charts hear of either's axes: a chart whose own did not change draws nothing again.
+  if (plot_->yAxis->range() == rangeOf(left) && oldX == rangeOf(bottom) && leftIncrement_ == left.increment &&
+      bottomIncrement_ == bottom.increment)
+    return;
   leftIncrement_ = left.increment;
   bottomIncrement_ = bottom.increment;
   plot_->yAxis->setRange(rangeOf(left));

@@ -179,7 +179,8 @@ class ChartDemoTest : public QObject {
     QVERIFY(detached->grab().save(QDir(folder).filePath("chart-window.png")));
   }
 
-  // Eight hours of the demo for the documentation's pictures: the last hour, following, and the whole session.
+  // Eight hours of the demo for the documentation's pictures: the last hour, following, and the whole session,
+  // with a stop and a new start in the last hour.
   // Made by scripts/screenshot-charts (a Release build); too long for a test run.
   void eightHoursFollowingAndNot() {
     const QString folder = qEnvironmentVariable("VARMEX_SCREENSHOTS");
@@ -190,7 +191,12 @@ class ChartDemoTest : public QObject {
     EditChange(core, Box::BottomStep, 600);
     QVERIFY(startDemo()[0] > 0);
     rig_->window.formChart()->hide();
-    run(8 * 3600, 60);
+    // The heater stopped for a few minutes in the last hour: the last hour shows it cool and start again.
+    run(7 * 3600 + 30 * 60, 60);
+    ButtonsClick(core, button(99));
+    run(10 * 60, 10);
+    ButtonsClick(core, button(98));
+    run(20 * 60, 10);
     const ChartAxes& axes = state().chart.axes;
     QVERIFY(axes.bottom.max >= state().chart.ChartSeries[0].back().x);
     QCOMPARE(axes.bottom.max - axes.bottom.min, 3600.0);
