@@ -279,6 +279,18 @@ struct SilenceState {
 
 struct ReportDocument;
 
+// What a live-table cell shows when its column's formula cannot be computed (not a number, so nobody takes it
+// for a value).
+inline constexpr const char* kFormulaErrorMark = "#ERR";
+
+// Profile formulas that failed while frames were interpreted: why, for the cells that show the mark, and which
+// failures the log has named (once per formula). Emptied with the profile tables.
+struct FormulaFaultsState {
+  std::vector<std::string> columnError;  // by profile column: why its last failing value failed; "" when none did
+  std::vector<std::string> logged;       // formulas whose failure has been logged
+  bool operator==(const FormulaFaultsState&) const = default;
+};
+
 // Reports: one is built at a time; the last one built stays for whoever asks.
 struct ReportsState {
   bool building = false;  // a report is reading the black box; a further request waits until it is done
@@ -314,6 +326,7 @@ struct State {
   FormChartState formChart;
   RecordingState recording;
   SilenceState silence;
+  FormulaFaultsState formulaFaults;
 };
 
 }  // namespace varmex

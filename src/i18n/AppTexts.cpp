@@ -209,6 +209,18 @@ constexpr Row kRows[] = {
     {AppText::DialogCancel, "Cancel", "Отмена", "Abbrechen", "キャンセル"},
     {AppText::HintChartWindow, "Show or hide the chart in a window of its own", "Показать или скрыть график в отдельном окне",
      "Diagramm in einem eigenen Fenster ein- oder ausblenden", "グラフを別ウィンドウで表示/非表示にします"},
+    {AppText::ColumnFormulaFailed, "Column \"%1\": the formula %2 cannot be computed (%3)",
+     "Столбец «%1»: формулу %2 не удаётся вычислить (%3)",
+     "Spalte „%1“: Die Formel %2 lässt sich nicht berechnen (%3)", "列「%1」: 式 %2 を計算できません (%3)"},
+    {AppText::HandlerFormulaFailed, "A response handler's formula %1 cannot be computed (%2)",
+     "Формулу обработчика ответа %1 не удаётся вычислить (%2)",
+     "Die Formel %1 einer Antwortauswertung lässt sich nicht berechnen (%2)",
+     "応答処理の式 %1 を計算できません (%2)"},
+    {AppText::SettingsCommandNotNumber,
+     "settings command '%1' is not a whole number: the unit's settings answer is not recognised",
+     "команда настроек «%1» не целое число: ответ блока с настройками не будет распознан",
+     "Einstellungsbefehl „%1“ ist keine ganze Zahl: Die Antwort des Geräts mit den Einstellungen wird nicht erkannt",
+     "設定コマンド「%1」は整数ではありません。ユニットの設定の応答は認識されません"},
 };
 // clang-format on
 

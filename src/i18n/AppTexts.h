@@ -97,6 +97,10 @@ enum class AppText {
   DialogOk,
   DialogCancel,
   HintChartWindow,
+  // A profile formula that cannot be computed while frames arrive: %1 column name, %2 formula, %3 the error
+  ColumnFormulaFailed,
+  HandlerFormulaFailed,      // %1 formula, %2 the error
+  SettingsCommandNotNumber,  // %1 the field's text (after the record and field)
   Count
 };
 

@@ -117,7 +117,10 @@ void resetMemoryGrid(Core& core) {
   core.view.memoryGridChanged();
 }
 
-void clearForm(Core& core) { core.state.profile = ProfileTables{}; }
+void clearForm(Core& core) {
+  core.state.profile = ProfileTables{};
+  core.state.formulaFaults = FormulaFaultsState{};
+}
 
 void loadProfile(Core& core, const std::string& path, const std::string& name) {
   if (core.state.selection.loadInProgress) return;
