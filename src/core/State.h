@@ -53,6 +53,13 @@ struct ChartPoint {
   double x, y;
 };
 
+// The serial port as the status bar shows it: its name, and its rate while it is open (0 while closed).
+struct PortState {
+  std::string name;
+  int rate = 0;
+  bool operator==(const PortState&) const = default;
+};
+
 // The window's frame: language, panels, information panel, indicators, status bar.
 struct ShellState {
   bool operator==(const ShellState&) const = default;
@@ -64,7 +71,8 @@ struct ShellState {
   int txImage = Image::PortClosed;                           // ConnectTx
   int portButtonImage = Image::PortButtonClosed;
   int portButtonCaptionRow = 56;  // "Open"
-  std::string statusText;         // the status bar's simple text
+  std::string statusText;         // the unit's status (its stage) for the status bar
+  PortState port;                 // the port as the status bar shows it
   std::string demoHeater;         // the simulated heater's personality while the demo runs; empty otherwise
   char decimalSeparator = '.';    // of the user's locale, for numbers shown to the user; set by the window
 };
@@ -91,7 +99,8 @@ struct LinkState {
   std::string FReceivedText;
   int UbrReadCount = 0;
   std::vector<std::string> portList;  // the ports the user can pick
-  bool portLost = false;              // the device vanished under an open port; reported once
+  bool portLost = false;              // the device vanished under an open port; reported once, shown until reopened
+  std::string lostPortName;           // the port it vanished from
 };
 
 // Which profile is chosen, and the load in progress.
@@ -102,6 +111,7 @@ struct SelectionState {
   bool VersionRequestActive = false;
   bool loadInProgress = false;                // no re-entry while a load runs
   std::string incompleteProfile;              // the last load of this profile stopped part-way; empty otherwise
+  std::string wrongVersionProfile;            // this profile was loaded for a unit whose version it does not name
   std::vector<std::string> comboboxProfiles;  // item 0: the auto-search entry
   std::string comboboxText;
 };

@@ -221,6 +221,12 @@ constexpr Row kRows[] = {
      "команда настроек «%1» не целое число: ответ блока с настройками не будет распознан",
      "Einstellungsbefehl „%1“ ist keine ganze Zahl: Die Antwort des Geräts mit den Einstellungen wird nicht erkannt",
      "設定コマンド「%1」は整数ではありません。ユニットの設定の応答は認識されません"},
+    {AppText::ProfileWrongVersion, "%3 (profile %1, unit version %2)", "%3 (профиль %1, версия блока %2)",
+     "%3 (Profil %1, Geräteversion %2)", "%3 (プロファイル %1、ユニットのバージョン %2)"},
+    {AppText::DeviceDisconnected, "%1: %2, the device was disconnected", "%1: %2, устройство отключено",
+     "%1: %2, das Gerät wurde getrennt", "%1: %2、デバイスが切断されました"},
+    {AppText::PortOpenState, "%1, %2 baud", "%1, %2 бод", "%1, %2 Baud", "%1、%2 ボー"},
+    {AppText::PortClosedState, "%1: closed", "%1: закрыт", "%1: geschlossen", "%1: 閉じています"},
 };
 // clang-format on
 

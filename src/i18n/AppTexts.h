@@ -101,6 +101,10 @@ enum class AppText {
   ColumnFormulaFailed,
   HandlerFormulaFailed,      // %1 formula, %2 the error
   SettingsCommandNotNumber,  // %1 the field's text (after the record and field)
+  ProfileWrongVersion,       // %1 profile, %2 the unit's version, %3 the table's "Wrong version" text
+  DeviceDisconnected,        // %1 the table's "No connection", %2 the port
+  PortOpenState,             // the status bar: %1 port, %2 rate
+  PortClosedState,           // %1 port
   Count
 };
 
