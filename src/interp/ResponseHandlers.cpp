@@ -6,6 +6,7 @@
 
 #include "charts/ChartLines.h"
 #include "core/Log.h"
+#include "i18n/AppTexts.h"
 #include "interp/FrameRun.h"
 #include "interp/ValueText.h"
 #include "profiles/Buttons.h"
@@ -47,6 +48,36 @@ void setLiveCell(FrameRun& run, int column, std::string text) {
   run.scrollToLast = true;
 }
 
+// A handler argument's value; a failure is logged once per formula.
+FrameRun::Value handlerValue(FrameRun& run, const std::string& formula) {
+  FrameRun::Value v = run.tryCalc(formula);
+  if (!v.error.empty())
+    run.formulaFailed(formula,
+                      appText(run.core.state.shell.LangIndex, AppText::HandlerFormulaFailed, {formula, v.error}));
+  return v;
+}
+
+// Column c's formula failed: its cell (and the parameter list's, where a line draws it) shows the error mark
+// instead of a value, the error is kept for the cell's hint, and the log names it once.
+void columnFailed(FrameRun& run, int action, size_t c, const std::string& error) {
+  State& s = run.core.state;
+  const ProfileColumn& column = s.profile.columns.at(c);
+  auto& errors = s.formulaFaults.columnError;
+  if (errors.size() < s.profile.columns.size()) errors.resize(s.profile.columns.size());
+  errors[c] = error;
+  run.formulaFailed(column.formula,
+                    appText(s.shell.LangIndex, AppText::ColumnFormulaFailed, {column.name, column.formula, error}));
+  if (action != 1) return;
+  const int tableColumn = static_cast<int>(c) + 1;
+  setLiveCell(run, tableColumn, kFormulaErrorMark);
+  const auto& series = s.chart.SeriesColumns;
+  for (int k = 0; k < static_cast<int>(series.size()); ++k) {
+    if (series[k] != tableColumn) continue;
+    s.chart.StringGrid3.setCell(0, k, kFormulaErrorMark);
+    run.parameterListChanged = true;
+  }
+}
+
 void applyAction(FrameRun& run, int action, const std::string& argument) {
   Core& core = run.core;
   State& s = core.state;
@@ -63,14 +94,18 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
     case 4:
       appendToLastInfoLine(core, run.rowText(argument));
       break;
-    case 5:
-      appendToLastInfoLine(core, run.valueText(run.calc(argument)));
+    case 5: {
+      const FrameRun::Value v = handlerValue(run, argument);
+      appendToLastInfoLine(core, v.error.empty() ? run.valueText(v.value) : std::string(kFormulaErrorMark));
       break;
+    }
     case 6:
       addInfo(core, "");
       break;
     case 7: {
-      const int64_t code = nearest(run.calc(argument));
+      const FrameRun::Value v = handlerValue(run, argument);
+      if (!v.error.empty()) break;  // no fault code is shown that was never received
+      const int64_t code = nearest(v.value);
       s.surface.FaultCaptionText = std::to_string(code) + "  ";
       s.surface.faultCode = static_cast<int>(code);
       for (const Fault& fault : s.profile.faults)
@@ -80,7 +115,9 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
     }
     case 8: {
       const auto items = splitList(argument, ',');
-      const int64_t index = selectedItem(nearest(run.calc(items[0])));
+      const FrameRun::Value v = handlerValue(run, items[0]);
+      if (!v.error.empty()) break;
+      const int64_t index = selectedItem(nearest(v.value));
       appendToLastInfoLine(core, run.rowText(item(items, index)));
       break;
     }
@@ -90,11 +127,16 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
 }
 
 // A plain formula column's value as its cell shows it, in hundredths (exactly): rounded to two decimals, the sign
-// fixed for the known signed sensors.
-int64_t shownHundredths(FrameRun& run, size_t c) {
+// fixed for the known signed sensors. None when its formula failed: the column then shows the failure.
+std::optional<int64_t> shownHundredths(FrameRun& run, int action, size_t c) {
   const State& s = run.core.state;
   const ProfileColumn& column = s.profile.columns.at(c);
-  int64_t hundredths = nearest(100 * run.calc(column.formula));
+  const FrameRun::Value value = run.tryCalc(column.formula);
+  if (!value.error.empty()) {
+    columnFailed(run, action, c, value.error);
+    return std::nullopt;
+  }
+  int64_t hundredths = nearest(100 * value.value);
   if (column.id == kFlameTemperatureRow && hundredths >= 32768 * 100) hundredths -= 65536 * 100;
   if (column.id >= kFirstSignedByteRow && column.id <= kLastSignedByteRow && hundredths >= 128 * 100)
     hundredths -= 256 * 100;
@@ -103,22 +145,23 @@ int64_t shownHundredths(FrameRun& run, size_t c) {
 }
 
 // The X of this frame's chart points: the number the X-axis column's cell shows, as when a line is replotted
-// from the table. None when that cell shows text.
-std::optional<int64_t> xAxisHundredths(FrameRun& run) {
+// from the table. None when that cell shows text or a failure.
+std::optional<int64_t> xAxisHundredths(FrameRun& run, int action) {
   const auto& columns = run.core.state.profile.columns;
   const auto c = static_cast<size_t>(run.core.state.profile.XAxisColumn);
   if (formulaKind(columns.at(c).formula) != 3) return std::nullopt;
-  return shownHundredths(run, c);
+  return shownHundredths(run, action, c);
 }
 
 // A plain formula column. The value is kept in hundredths, exactly.
 void plainColumn(FrameRun& run, int action, size_t c) {
   State& s = run.core.state;
   const ProfileColumn& column = s.profile.columns.at(c);
-  const int64_t hundredths = shownHundredths(run, c);
+  const auto hundredths = shownHundredths(run, action, c);
+  if (!hundredths) return;
   const int tableColumn = static_cast<int>(c) + 1;
   if (action == 1) {
-    const std::string text = hundredthsText(hundredths, s.shell.decimalSeparator);
+    const std::string text = hundredthsText(*hundredths, s.shell.decimalSeparator);
     setLiveCell(run, tableColumn, text);
     const auto& series = s.chart.SeriesColumns;
     for (int k = 0; k < static_cast<int>(series.size()); ++k) {
@@ -127,9 +170,9 @@ void plainColumn(FrameRun& run, int action, size_t c) {
       run.parameterListChanged = true;
     }
   } else if (action == 2 && column.plotted) {
-    const auto x = xAxisHundredths(run);
+    const auto x = xAxisHundredths(run, action);
     if (!x) return;
-    PlotColumnValue(run.core, tableColumn, static_cast<double>(*x) / 100, static_cast<double>(hundredths) / 100);
+    PlotColumnValue(run.core, tableColumn, static_cast<double>(*x) / 100, static_cast<double>(*hundredths) / 100);
     run.chartPointsAdded = true;
   }
 }
@@ -138,9 +181,10 @@ void plainColumn(FrameRun& run, int action, size_t c) {
 void listColumn(FrameRun& run, int action, size_t c) {
   State& s = run.core.state;
   const auto items = splitList(s.profile.columns[c].formula, ',');
-  const Extended v = run.calc(items[0]);
+  const FrameRun::Value v = run.tryCalc(items[0]);
+  if (!v.error.empty()) return columnFailed(run, action, c, v.error);
   if (action != 1) return;
-  int64_t index = selectedItem(nearest(v));
+  int64_t index = selectedItem(nearest(v.value));
   if (index >= static_cast<int64_t>(items.size())) index = 1;
   setLiveCell(run, static_cast<int>(c) + 1, run.rowText(item(items, index)));
   const TextGrid& table = s.grids.StringGrid1;

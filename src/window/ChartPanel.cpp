@@ -13,6 +13,7 @@
 #include "control/RunHandler.h"
 #include "i18n/AppTexts.h"
 #include "i18n/Language.h"
+#include "link/StatusLine.h"
 #include "models/GridModel.h"
 #include "window/AxisBoxesBar.h"
 #include "window/SeriesListDelegate.h"
@@ -50,9 +51,10 @@ ChartPanel::ChartPanel(Core& core, QWidget* parent) : QFrame(parent), core_(core
   list_->setColumnWidth(1, 160);
   list_->setFixedWidth(68 + 160 + 2 * list_->frameWidth() + 18);
   list_->setSelectionMode(QAbstractItemView::NoSelection);
-  list_->setItemDelegate(new SeriesListDelegate(
-      SeriesListDelegate::Kind::ParameterList, [&chart = core.state.chart](int k) { return chart.seriesColor[k]; },
-      s.shell.GridBackColor, list_));
+  list_->setItemDelegate(listDelegate_ = new SeriesListDelegate(
+                             SeriesListDelegate::Kind::ParameterList,
+                             [&chart = core.state.chart](int k) { return chart.seriesColor[k]; }, s.shell.GridBackColor,
+                             list_));
   new SeriesListClicks(
       list_, [this](int row, bool ctrl) { runHandler(core_, [&] { StringGrid3Click(core_, row, ctrl); }); },
       [this](int row) { StringGrid3DblClick(row); });
@@ -108,6 +110,13 @@ void ChartPanel::parameterListChanged() {
   std::array<std::string, 10> names;
   for (int k = 0; k < kChartLines; ++k) names[k] = core_.state.chart.StringGrid3.cell(1, k);
   plot_->setLineNames(names, core_.state.shell.decimalSeparator);
+}
+
+void ChartPanel::linkStateChanged() {
+  const bool stale = linkDown(core_.state);
+  listDelegate_->setStale(stale);
+  list_->viewport()->update();
+  plot_->setFaded(stale);
 }
 
 void ChartPanel::captionsChanged() {

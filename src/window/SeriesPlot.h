@@ -39,6 +39,9 @@ class SeriesPlot : public QWidget {
   void setLineLook(int line, SeriesColor color, bool shown);
   // The lines' names and the decimal separator, for the readout under the mouse.
   void setLineNames(const std::array<std::string, 10>& names, char decimalSeparator);
+  // Faded, every line is drawn pale: its points are no longer current (the unit's link is down).
+  void setFaded(bool faded);
+  bool faded() const { return faded_; }
   // Points were appended to the line: only its tail is redrawn.
   void pointAdded(int line);
   // The line's points were replaced (cleared, replotted, or its window's Clear).
@@ -100,6 +103,8 @@ class SeriesPlot : public QWidget {
   QCPItemStraightLine* crossY_ = nullptr;
   QCPItemText* readout_ = nullptr;
   std::array<QCPItemTracer*, 10> markers_{};
+  std::array<SeriesColor, 10> colors_{};
+  bool faded_ = false;
   bool stale_ = true;  // hidden while points came: everything is rebuilt when shown
   bool wholeDue_ = false, tailsDue_ = false, replotQueued_ = false;
   bool dragging_ = false;
