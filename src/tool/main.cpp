@@ -34,7 +34,7 @@ const Command kCommands[] = {
 #ifdef VARMEX_TOOL_MONITOR
     {"monitor", varmex::tool::monitorCommand,
      "monitor --port NAME (--profile NAME | --profile-file FILE) [--profiles-dir DIR]\n"
-     "                      [--duration SECONDS] [--save FILE.data] [--csv]"},
+     "                      [--duration SECONDS] [--save FILE.data] [--csv] [--time]"},
 #endif
 };
 
