@@ -13,7 +13,7 @@
 #include "core/TextGrid.h"
 #include "core/VirtualEventLoop.h"
 #include "models/GridModel.h"
-#include "recording/RecordingReader.h"
+#include "recording/Recording.h"
 #include "window/LiveTablePanel.h"
 
 using namespace varmex;
@@ -62,14 +62,10 @@ void BM_AppendAndScroll(benchmark::State& state) { appendAndScroll(state, false)
 void BM_AppendScrollAndPaint(benchmark::State& state) { appendAndScroll(state, true); }
 
 // A recording of one row and N columns loaded into the live table: the columns sized by their names and the
-// table shown. The time per column stays the same as N grows (linear), up to the 1,000 columns a file may have.
+// table shown. The time per column stays the same as N grows (linear); files stop at 1,000 columns, the table
+// is measured beyond.
 void BM_LoadedColumnsSized(benchmark::State& state) {
   const int columns = static_cast<int>(state.range(0));
-  std::string file = " P;;V;";
-  for (int c = 0; c < columns; ++c) file += (c ? "^Column " : "Column ") + std::to_string(c);
-  file += ";";
-  for (int c = 0; c < columns; ++c) file += (c ? "^" : "") + std::to_string(c);
-  file += "\r\n";
   FakePort port;
   VirtualEventLoop loop;
   View view;
@@ -81,19 +77,25 @@ void BM_LoadedColumnsSized(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     Recording recording;
-    if (parseRecording(file, recording) != RecordingProblem::None) state.SkipWithError("not read");
+    recording.table = TextGrid(2, columns + 1);
+    for (int c = 1; c <= columns; ++c) {
+      recording.table.setCell(c, 0, "Column " + std::to_string(c));
+      recording.table.setCell(c, 1, std::to_string(c));
+    }
+    recording.fileRows = 2;
+    recording.nameCells = columns;
     state.ResumeTiming();
     loadRecording(program.core, std::move(recording), "wide.data");
     panel.liveTableReset();
     QCoreApplication::processEvents();
   }
-  state.counters["us_per_column"] = benchmark::Counter(
+  state.counters["per_column"] = benchmark::Counter(
       static_cast<double>(columns), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
 
-BENCHMARK(BM_LoadedColumnsSized)->RangeMultiplier(2)->Range(125, 1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadedColumnsSized)->RangeMultiplier(4)->Range(250, 16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendAndScroll)->Arg(1000)->Arg(100000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendScrollAndPaint)->Arg(1000)->Arg(100000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
