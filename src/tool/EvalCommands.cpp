@@ -6,6 +6,7 @@
 
 #include "core/Bytes.h"
 #include "core/TextCodec.h"
+#include "formula/ErrorNames.h"
 #include "formula/TMathParser.h"
 #include "interp/ParamFormula.h"
 #include "tool/Commands.h"
@@ -50,64 +51,6 @@ int intOption(const std::string& name, const std::string& text) {
   const long long v = parseInteger(text, name);
   if (v < -2147483648LL || v > 2147483647LL) throw UsageError{name + ": " + text + " is out of range"};
   return static_cast<int>(v);
-}
-
-// The engine's error texts are Russian, as the program shows them; the tool says them in English as well.
-std::string englishError(int code) {
-  switch (code) {
-    case 1:
-      return "variable not found";
-    case 2:
-      return "assignment (=) expected";
-    case 3:
-      return "identifier expected";
-    case 4:
-      return "unknown identifier";
-    case 5:
-      return "\"(\" expected";
-    case 6:
-      return "error in a comparison or shift operator";
-    case 7:
-      return "\"{\" expected";
-    case 8:
-      return "\")\" expected";
-    case 9:
-      return "\";\" expected";
-    case 10:
-      return "cannot read an included file";
-    case 11:
-      return "\"}\" expected";
-    case 12:
-      return "BREAK or CONTINUE outside a loop";
-    case 13:
-      return "UNTIL expected";
-    case 14:
-      return "brackets do not match in the UNTIL condition";
-    case 15:
-      return "' expected";
-    case 101:
-      return "syntax error in the expression";
-    case 102:
-      return "brackets do not match";
-    case 103:
-      return "division by 0";
-    case 104:
-      return "root of a negative number";
-    case 105:
-      return "logarithm of a number not above 0";
-    case 106:
-      return "floating-point error";
-    case TMathParser::kErrorStepLimit:
-      return "step limit reached";
-    case TMathParser::kErrorNesting:
-      return "blocks nested too deeply";
-    default:
-      return "unknown error";
-  }
-}
-
-std::string errorText(const TMathParser& parser, int code) {
-  return englishError(code) + " (" + parser.GetPrgError(code) + ")";
 }
 
 // Enough for any real program; a WHILE (1) in a script ends instead of hanging it.
@@ -195,7 +138,8 @@ int evalCommand(const Args& args) {
       value = parser.CalcFormula(options.positional[0]);
     }
     std::cout << formatNumber(value) << "\t" << parser.GetError() << "\n";
-    if (const int error = parser.GetError()) std::cerr << "error " << error << ": " << errorText(parser, error) << "\n";
+    if (const int error = parser.GetError())
+      std::cerr << "error " << error << ": " << engineErrorText(parser, error) << "\n";
   } catch (const std::exception& e) {
     return reportException(e);
   }
@@ -226,7 +170,7 @@ int runCommand(const Args& args) {
   }
   for (const auto& v : parser.variables()) std::cout << v.Name << "=" << formatNumber(v.Value) << "\n";
   if (const int error = parser.GetError()) {
-    std::cerr << "error " << error << " at " << parser.GetErrorPos() << ": " << errorText(parser, error) << " ["
+    std::cerr << "error " << error << " at " << parser.GetErrorPos() << ": " << engineErrorText(parser, error) << " ["
               << parser.GetErrorPlace() << "]\n";
     return 1;
   }

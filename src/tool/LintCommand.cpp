@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "interp/FormulaLint.h"
 #include "profiles/ProfileLint.h"
 #include "tool/Commands.h"
 
@@ -46,7 +47,10 @@ int lintCommand(const Args& args) {
       continue;
     }
     if (summary) std::cout << profileSummary(profile);
-    for (const auto& line : lintProfile(profile)) {
+    // The file's own faults, then the formulas the engine cannot compute.
+    std::vector<std::string> lines = lintProfile(profile);
+    for (std::string& line : lintFormulas(profile)) lines.push_back(std::move(line));
+    for (const auto& line : lines) {
       std::cout << line << "\n";
       if (status == 0) status = 1;
     }
