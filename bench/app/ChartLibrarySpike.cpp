@@ -283,12 +283,3 @@ BENCHMARK_TEMPLATE(BM_MemoryPerPoint, QCustomPlotAll)->Arg(100000)->Iterations(1
 BENCHMARK_TEMPLATE(BM_AddPointAndRepaint, QCustomPlotDecimated)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_ReplotColumn, QCustomPlotDecimated)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_MemoryPerPoint, QCustomPlotDecimated)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

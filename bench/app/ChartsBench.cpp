@@ -81,35 +81,28 @@ struct Chart : View {
   }
 };
 
-// A status frame after `points` frames, Follow on, the bottom axis `width` wide: a day in view (it never
-// slides), or ten minutes (it slides on every 60 frames, and the mean takes those frames in).
-void BM_StatusFrame(benchmark::State& state) {
+// A chart following ten lines of `points` points, the bottom axis `width` wide, each frame's X `step` past the
+// last: the mean time of a status frame and its picture.
+void statusFrames(benchmark::State& state, double step) {
   const int points = static_cast<int>(state.range(0)), width = static_cast<int>(state.range(1));
   Chart chart(width, true);
   for (int i = 0; i < points; ++i) chart.addFrame(i);
   chart.plot.replotNow();
   double x = points;
   for (auto _ : state) {
-    chart.addFrame(x++);
+    chart.addFrame(x += step);
     chart.plot.replotNow();
   }
   state.counters["drawn_points"] = static_cast<double>(chart.drawnPoints());
 }
 
+// A frame a second: a day in view (the axis never slides), or ten minutes or eight hours (it slides on every
+// tenth of its width, and the mean takes those frames in).
+void BM_StatusFrame(benchmark::State& state) { statusFrames(state, 1); }
+
 // The worst frame of a following chart: every frame passes the right edge, so the axis slides and every line
 // is reduced again for the new range.
-void BM_StatusFrameSliding(benchmark::State& state) {
-  const int points = static_cast<int>(state.range(0)), width = static_cast<int>(state.range(1));
-  Chart chart(width, true);
-  for (int i = 0; i < points; ++i) chart.addFrame(i);
-  chart.plot.replotNow();
-  double x = points;
-  for (auto _ : state) {
-    x += width / 10.0 + 1;
-    chart.addFrame(x);
-    chart.plot.replotNow();
-  }
-}
+void BM_StatusFrameSliding(benchmark::State& state) { statusFrames(state, static_cast<double>(state.range(1)) / 10 + 1); }
 
 // Everything drawn again (a change of range or size, a tail settling into the body), the whole day in view.
 void BM_WholeRepaint(benchmark::State& state) {
@@ -168,12 +161,3 @@ BENCHMARK(BM_StatusFrameSliding)->Args({kDay, 600})->Args({kDay, 8 * 3600})->Uni
 BENCHMARK(BM_WholeRepaint)->Arg(1000)->Arg(kDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplotColumnFromTable)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryPerStoredPoint)->Arg(kDay)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -109,12 +109,3 @@ void BM_DaySessionPeakMemory(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DaySessionPeakMemory)->Arg(24 * 3600)->Iterations(1)->Unit(benchmark::kSecond);
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

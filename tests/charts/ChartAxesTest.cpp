@@ -3,20 +3,11 @@
 #include <cmath>
 
 #include "charts/ChartAxes.h"
+#include "charts/MainChart.h"
 #include "i18n/AppTexts.h"
 
 using namespace varmex;
-
-namespace {
-
-// A main chart restored from stored positions and made ready, as at start-up.
-ChartAxes mainChart(const std::array<int, 6>& positions) {
-  ChartAxes axes = AxisBoxes::startAxes(kMainChartRules);
-  AxisBoxes(axes, kMainChartRules, false).restoreMain(positions);
-  return axes;
-}
-
-}  // namespace
+using varmex::test::mainChart;
 
 TEST(ChartAxesTest, StoredPositionsGiveTheAxesInTheirOrder) {
   struct Case {

@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "charts/ChartFollow.h"
+#include "charts/MainChart.h"
 
 using namespace varmex;
+using varmex::test::mainChart;
 
 namespace {
-
-ChartAxes mainChart(const std::array<int, 6>& positions) {
-  ChartAxes axes = AxisBoxes::startAxes(kMainChartRules);
-  AxisBoxes(axes, kMainChartRules, false).restoreMain(positions);
-  return axes;
-}
 
 ChartLine lineOf(std::initializer_list<ChartPoint> points) { return ChartLine(points); }
 
