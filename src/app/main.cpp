@@ -7,11 +7,14 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/Application.h"
 #include "app/Runtime.h"
 #include "app/SignalBridge.h"
+#include "core/Console.h"
 #include "core/UserFolders.h"
 #include "window/MainWindow.h"
 
@@ -60,7 +63,11 @@ int main(int argc, char** argv) {
   AppOptions options;
   std::string message;
   bool help = false;
-  if (!parseAppOptions(argc - 1, argv + 1, options, message, help)) {
+  // The arguments as UTF-8 text, on Windows too (a --profiles-dir under C:\Users\Иван).
+  const std::vector<std::string> arguments = console::arguments(argc, argv);
+  std::vector<const char*> words;
+  for (const std::string& argument : arguments) words.push_back(argument.c_str());
+  if (!parseAppOptions(static_cast<int>(words.size()) - 1, words.data() + 1, options, message, help)) {
     if (help) {
       std::cout << appUsage();
       return 0;

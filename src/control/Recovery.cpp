@@ -5,6 +5,8 @@
 
 #include "control/Recordings.h"
 #include "core/AtomicFile.h"
+#include "core/FilePaths.h"
+#include "core/SystemFiles.h"
 #include "core/Log.h"
 #include "i18n/AppTexts.h"
 
@@ -18,7 +20,7 @@ constexpr std::string_view kPrefix = "unsaved-session-";
 constexpr std::string_view kSuffix = ".data";
 
 bool isSessionFile(const fs::path& path) {
-  const std::string name = path.filename().string();
+  const std::string name = textOf(path.filename());
   return name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) && name.ends_with(kSuffix);
 }
 
@@ -36,7 +38,7 @@ std::string text(const Core& core, AppText id) { return appText(core.state.shell
 void keepSessionsIn(Core& core, const std::string& folder, const std::string& runStamp) {
   RecordingState& r = core.state.recording;
   r.recoveryFolder = folder;
-  r.recoveryFile = (fs::path(folder) / (std::string(kPrefix) + runStamp + std::string(kSuffix))).string();
+  r.recoveryFile = pathIn(folder, std::string(kPrefix) + runStamp + std::string(kSuffix));
   r.removeAtExit = {r.recoveryFile};
 }
 
@@ -66,8 +68,8 @@ void offerUnsavedSession(Core& core) {
   r.offeredSession.clear();
   std::error_code ec;
   if (!r.recoveryFolder.empty()) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(r.recoveryFolder, ec)) {
-      const std::string path = entry.path().string();
+    for (const fs::directory_entry& entry : fs::directory_iterator(pathOf(r.recoveryFolder), ec)) {
+      const std::string path = textOf(entry.path());
       if (!isSessionFile(entry.path()) || !entry.is_regular_file(ec)) continue;
       if (std::find(r.removeAtExit.begin(), r.removeAtExit.end(), path) != r.removeAtExit.end()) continue;
       // The names carry the runs' start times: the greatest is the newest.
@@ -89,9 +91,9 @@ void discardUnsavedSession(Core& core) {
   RecordingState& r = core.state.recording;
   if (r.offeredSession.empty()) return;
   std::error_code ec;
-  fs::remove(r.offeredSession, ec);
+  fs::remove(pathOf(r.offeredSession), ec);
   if (ec) {
-    core.view.messageBox(NoticeKind::Error, r.offeredSession + ": " + ec.message());
+    core.view.messageBox(NoticeKind::Error, r.offeredSession + ": " + systemfiles::errorText(ec));
     return;
   }
   addInfo(core, text(core, AppText::UnsavedSessionDiscarded) + r.offeredSession);
@@ -101,7 +103,7 @@ void discardUnsavedSession(Core& core) {
 void endSession(Core& core) {
   RecordingState& r = core.state.recording;
   std::error_code ec;
-  for (const std::string& path : r.removeAtExit) fs::remove(path, ec);
+  for (const std::string& path : r.removeAtExit) fs::remove(pathOf(path), ec);
   r.removeAtExit.clear();
 }
 

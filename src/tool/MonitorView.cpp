@@ -2,19 +2,14 @@
 
 #include <ctime>
 
+#include "core/LocalTime.h"
 #include "recording/Csv.h"
 
 namespace varmex::tool {
 
 std::string MonitorView::timeText() {
-  const std::time_t now = std::time(nullptr);
   char text[16];
-  std::tm local{};
-#if defined(_WIN32)
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
+  const std::tm local = localTime(std::time(nullptr));
   std::strftime(text, sizeof text, "%H:%M:%S", &local);
   return text;
 }

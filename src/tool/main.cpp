@@ -1,9 +1,9 @@
 // varmex-tool: the command line for profile authors and service engineers.
 #include <algorithm>
-#include <cstring>
 #include <iostream>
 #include <string>
 
+#include "core/Console.h"
 #include "tool/Commands.h"
 
 namespace {
@@ -51,21 +51,24 @@ void printUsage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
-    printUsage(argc < 2 ? std::cerr : std::cout);
-    return argc < 2 ? 2 : 0;
+  // Output is the same bytes on every system: what another program or a file receives does not change.
+  varmex::console::useBytesOnStandardStreams();
+  const std::vector<std::string> arguments = varmex::console::arguments(argc, argv);
+  if (arguments.size() < 2 || arguments[1] == "--help" || arguments[1] == "-h") {
+    printUsage(arguments.size() < 2 ? std::cerr : std::cout);
+    return arguments.size() < 2 ? 2 : 0;
   }
-  const std::string name = argv[1];
+  const std::string& name = arguments[1];
   for (const auto& c : kCommands) {
     if (name != c.name) continue;
     // "--help" anywhere, or "-h" alone (a formula may well start with a minus).
-    const varmex::tool::Args args(argv + 2, argv + argc);
+    const varmex::tool::Args args(arguments.begin() + 2, arguments.end());
     if (std::find(args.begin(), args.end(), "--help") != args.end() || (args.size() == 1 && args[0] == "-h")) {
       std::cout << "usage: varmex-tool " << c.usage << "\n";
       return 0;
     }
     try {
-      return c.run(varmex::tool::Args(argv + 2, argv + argc));
+      return c.run(args);
     } catch (const varmex::tool::UsageError& e) {
       std::cerr << "varmex-tool " << name << ": " << e.message << "\n";
       return 2;

@@ -5,12 +5,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <memory>
 
 #include "control/Recordings.h"
 #include "control/RunHandler.h"
 #include "core/AtomicFile.h"
+#include "core/FilePaths.h"
 #include "core/UserFolders.h"
 #include "i18n/AppTexts.h"
 #include "recording/RecordingReader.h"
@@ -41,10 +41,9 @@ bool RecordingFiles::busy() const { return work_->busy(); }
 QString RecordingFiles::startFolder() { return QString::fromStdString(writableFolder(UserFolder::Documents)); }
 
 QString RecordingFiles::proposedName() const {
-  QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
   // Short date formats such as 5/31/24 hold characters that cannot stand in a file name.
-  date.replace(QRegularExpression(R"([\\/:*?"<>|])"), "-");
-  return QString::fromStdString(core_.state.selection.ProfileName) + "_" + date;
+  const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+  return QString::fromStdString(safeFileName(core_.state.selection.ProfileName + "_" + date.toStdString()));
 }
 
 void RecordingFiles::file_btnSaveClick() {

@@ -24,7 +24,7 @@ struct RecoveryFixture : ProfileFixture {
 
   RecoveryFixture() {
     fs::create_directories(folder);
-    keepSessionsIn(core, folder.string(), "20240601-120000-000");
+    keepSessionsIn(core, textOf(folder), "20240601-120000-000");
     own = s.recording.recoveryFile;
   }
 
@@ -53,7 +53,7 @@ struct RecoveryFixture : ProfileFixture {
   std::string leave(const std::string& stamp) {
     const fs::path p = folder / ("unsaved-session-" + stamp + ".data");
     std::ofstream(p, std::ios::binary) << " Watch;;Varmex Test 1.17.3.0;Voltage;;" << stamp << "\r\n";
-    return p.string();
+    return textOf(p);
   }
 
   size_t logLines() const { return s.shell.Memo2.size(); }
@@ -63,7 +63,7 @@ TEST_F(RecoveryFixture, TheSessionIsKeptEvery30SecondsWhileRowsArrive) {
   EXPECT_EQ(fs::path(own).filename(), "unsaved-session-20240601-120000-000.data");
   watch();
   loop.advance(31000);  // a profile but no rows yet: nothing to keep
-  EXPECT_FALSE(fs::exists(own));
+  EXPECT_FALSE(fs::exists(pathOf(own)));
 
   status(125);
   status(121);
@@ -72,7 +72,7 @@ TEST_F(RecoveryFixture, TheSessionIsKeptEvery30SecondsWhileRowsArrive) {
 
   fs::remove(own);
   loop.advance(30000);  // nothing arrived since: not written again
-  EXPECT_FALSE(fs::exists(own));
+  EXPECT_FALSE(fs::exists(pathOf(own)));
   status(118);
   loop.advance(30000);
   EXPECT_EQ(keptVoltages(), (std::vector<std::string>{"12.5", "12.1", "11.8"}));
@@ -81,7 +81,7 @@ TEST_F(RecoveryFixture, TheSessionIsKeptEvery30SecondsWhileRowsArrive) {
 TEST_F(RecoveryFixture, ALoadedRecordingOrNoProfileKeepsNothing) {
   s.grids.StringGrid1 = TextGrid(5, 2);  // rows, but no profile that could have sent them
   loop.advance(30000);
-  EXPECT_FALSE(fs::exists(own));
+  EXPECT_FALSE(fs::exists(pathOf(own)));
 
   watch();
   status(125);
@@ -89,11 +89,11 @@ TEST_F(RecoveryFixture, ALoadedRecordingOrNoProfileKeepsNothing) {
   ASSERT_EQ(parseRecording(" P1;;V;T;1;2;3\r\n", r), RecordingProblem::None);
   ASSERT_TRUE(loadRecording(core, std::move(r), "p.data"));
   loop.advance(60000);
-  EXPECT_FALSE(fs::exists(own));
+  EXPECT_FALSE(fs::exists(pathOf(own)));
 }
 
 TEST_F(RecoveryFixture, AFailureToKeepTheSessionIsLoggedOnce) {
-  keepSessionsIn(core, (folder / "gone").string(), "20240601-120000-000");
+  keepSessionsIn(core, textOf(folder / "gone"), "20240601-120000-000");
   watch();
   status(125);
   const size_t before = logLines();
@@ -111,27 +111,27 @@ TEST_F(RecoveryFixture, SessionsLeftBehindAreOfferedNewestFirstUntilOpenedOrDisc
   const std::string older = leave("20240530-080000-000");
   const std::string newer = leave("20240531-090000-000");
   std::ofstream(folder / "notes.data") << "x";
-  std::ofstream(own) << "this run's own";
+  std::ofstream(pathOf(own)) << "this run's own";
 
   offerUnsavedSession(core);
   EXPECT_EQ(s.recording.offeredSession, newer);
   EXPECT_EQ(s.shell.Memo2.back(), "00:00:00  The last session did not end normally. Its data was kept: " + newer);
 
   discardUnsavedSession(core);
-  EXPECT_FALSE(fs::exists(newer));
+  EXPECT_FALSE(fs::exists(pathOf(newer)));
   EXPECT_EQ(s.shell.Memo2[s.shell.Memo2.size() - 2], "00:00:00  Unsaved session deleted: " + newer);
   EXPECT_EQ(s.recording.offeredSession, older);
 
   // Opened: it stays on disk until this run ends normally, and is offered no more.
   unsavedSessionOpened(core);
   EXPECT_TRUE(s.recording.offeredSession.empty());
-  EXPECT_TRUE(fs::exists(older));
+  EXPECT_TRUE(fs::exists(pathOf(older)));
   offerUnsavedSession(core);
   EXPECT_TRUE(s.recording.offeredSession.empty());
 
   endSession(core);
-  EXPECT_FALSE(fs::exists(older));
-  EXPECT_FALSE(fs::exists(own));
+  EXPECT_FALSE(fs::exists(pathOf(older)));
+  EXPECT_FALSE(fs::exists(pathOf(own)));
   EXPECT_TRUE(fs::exists(folder / "notes.data"));
 }
 
