@@ -17,6 +17,7 @@
 #include "core/Console.h"
 #include "core/UserFolders.h"
 #include "window/MainWindow.h"
+#include "window/RecordingFiles.h"
 
 using namespace varmex;
 
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
     window.reset();
     return 0;
   }
+  // A recording named on the command line opens as File > Load opens it, with its progress.
+  if (!options.recordingFile.empty()) window->recordings()->loadFrom(QString::fromStdString(options.recordingFile));
   if (!options.screenshot.empty()) scheduleScreenshot(*window, options);
   const int code = app.exec();
   runtime->finish();  // a normal end: the session kept against a crash is not needed

@@ -60,7 +60,7 @@ struct RecoveryFixture : ProfileFixture {
 };
 
 TEST_F(RecoveryFixture, TheSessionIsKeptEvery30SecondsWhileRowsArrive) {
-  EXPECT_EQ(fs::path(own).filename(), "unsaved-session-20240601-120000-000.data");
+  EXPECT_EQ(pathOf(own).filename(), "unsaved-session-20240601-120000-000.data");
   watch();
   loop.advance(31000);  // a profile but no rows yet: nothing to keep
   EXPECT_FALSE(fs::exists(pathOf(own)));
@@ -70,7 +70,7 @@ TEST_F(RecoveryFixture, TheSessionIsKeptEvery30SecondsWhileRowsArrive) {
   loop.advance(29000);  // the 60 s tick
   EXPECT_EQ(keptVoltages(), (std::vector<std::string>{"12.5", "12.1"}));
 
-  fs::remove(own);
+  fs::remove(pathOf(own));
   loop.advance(30000);  // nothing arrived since: not written again
   EXPECT_FALSE(fs::exists(pathOf(own)));
   status(118);
