@@ -48,8 +48,9 @@ void comboboxProfilesSelect(Core& core, const std::string& text) {
     return;
   }
   s.comboboxText = text;
-  if (!s.incompleteProfile.empty()) {
-    s.incompleteProfile.clear();  // another choice: the old one's warning goes
+  if (!s.incompleteProfile.empty() || !s.wrongVersionProfile.empty()) {
+    s.incompleteProfile.clear();  // another choice: the old one's warnings go
+    s.wrongVersionProfile.clear();
     core.view.statusTextChanged();
   }
   if (text == translate(core.state, Row::AutoSearch)) {

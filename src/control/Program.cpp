@@ -24,6 +24,7 @@ Program::Program(Port& port, EventLoop& loop, View& view, std::string profilesDi
   t.TimerRecovery = loop.createTimer(30000, true, [this] { TimerRecoveryTimer(core); });
   port.setReceiveHandler([this](int count) { ComPort1RxChar(core, count, handOver_); });
   port.setErrorHandler([this](const std::string& reason) { portFailed(core, reason); });
+  core.state.shell.port = {port.portName(), port.Connected() ? port.effectiveRate() : 0};
 }
 
 Program::~Program() {

@@ -53,6 +53,13 @@ struct ChartPoint {
   double x, y;
 };
 
+// The serial port as the status bar shows it: its name, and its rate while it is open (0 while closed).
+struct PortState {
+  std::string name;
+  int rate = 0;
+  bool operator==(const PortState&) const = default;
+};
+
 // The window's frame: language, panels, information panel, indicators, status bar.
 struct ShellState {
   bool operator==(const ShellState&) const = default;
@@ -64,7 +71,8 @@ struct ShellState {
   int txImage = Image::PortClosed;                           // ConnectTx
   int portButtonImage = Image::PortButtonClosed;
   int portButtonCaptionRow = 56;  // "Open"
-  std::string statusText;         // the status bar's simple text
+  std::string statusText;         // the unit's status (its stage) for the status bar
+  PortState port;                 // the port as the status bar shows it
   std::string demoHeater;         // the simulated heater's personality while the demo runs; empty otherwise
   char decimalSeparator = '.';    // of the user's locale, for numbers shown to the user; set by the window
 };
@@ -91,7 +99,8 @@ struct LinkState {
   std::string FReceivedText;
   int UbrReadCount = 0;
   std::vector<std::string> portList;  // the ports the user can pick
-  bool portLost = false;              // the device vanished under an open port; reported once
+  bool portLost = false;              // the device vanished under an open port; reported once, shown until reopened
+  std::string lostPortName;           // the port it vanished from
 };
 
 // Which profile is chosen, and the load in progress.
@@ -102,6 +111,7 @@ struct SelectionState {
   bool VersionRequestActive = false;
   bool loadInProgress = false;                // no re-entry while a load runs
   std::string incompleteProfile;              // the last load of this profile stopped part-way; empty otherwise
+  std::string wrongVersionProfile;            // this profile was loaded for a unit whose version it does not name
   std::vector<std::string> comboboxProfiles;  // item 0: the auto-search entry
   std::string comboboxText;
 };
@@ -279,6 +289,18 @@ struct SilenceState {
 
 struct ReportDocument;
 
+// What a live-table cell shows when its column's formula cannot be computed (not a number, so nobody takes it
+// for a value).
+inline constexpr const char* kFormulaErrorMark = "#ERR";
+
+// Profile formulas that failed while frames were interpreted: why, for the cells that show the mark, and which
+// failures the log has named (once per formula). Emptied with the profile tables.
+struct FormulaFaultsState {
+  std::vector<std::string> columnError;  // by profile column: why its last failing value failed; "" when none did
+  std::vector<std::string> logged;       // formulas whose failure has been logged
+  bool operator==(const FormulaFaultsState&) const = default;
+};
+
 // Reports: one is built at a time; the last one built stays for whoever asks.
 struct ReportsState {
   bool building = false;  // a report is reading the black box; a further request waits until it is done
@@ -314,6 +336,7 @@ struct State {
   FormChartState formChart;
   RecordingState recording;
   SilenceState silence;
+  FormulaFaultsState formulaFaults;
 };
 
 }  // namespace varmex

@@ -22,6 +22,7 @@ void ViewList::panelsChanged() { each([](View& v) { v.panelsChanged(); }); }
 void ViewList::captionsChanged() { each([](View& v) { v.captionsChanged(); }); }
 void ViewList::profileListChanged() { each([](View& v) { v.profileListChanged(); }); }
 void ViewList::statusTextChanged() { each([](View& v) { v.statusTextChanged(); }); }
+void ViewList::linkStateChanged() { each([](View& v) { v.linkStateChanged(); }); }
 void ViewList::demoBannerChanged() { each([](View& v) { v.demoBannerChanged(); }); }
 void ViewList::liveTableReset() { each([](View& v) { v.liveTableReset(); }); }
 void ViewList::liveTableRowAppended() { each([](View& v) { v.liveTableRowAppended(); }); }

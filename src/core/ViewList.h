@@ -24,6 +24,7 @@ class ViewList : public View {
   void captionsChanged() override;
   void profileListChanged() override;
   void statusTextChanged() override;
+  void linkStateChanged() override;
   void demoBannerChanged() override;
   void liveTableReset() override;
   void liveTableRowAppended() override;

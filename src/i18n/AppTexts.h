@@ -97,6 +97,14 @@ enum class AppText {
   DialogOk,
   DialogCancel,
   HintChartWindow,
+  // A profile formula that cannot be computed while frames arrive: %1 column name, %2 formula, %3 the error
+  ColumnFormulaFailed,
+  HandlerFormulaFailed,      // %1 formula, %2 the error
+  SettingsCommandNotNumber,  // %1 the field's text (after the record and field)
+  ProfileWrongVersion,       // %1 profile, %2 the unit's version, %3 the table's "Wrong version" text
+  DeviceDisconnected,        // %1 the table's "No connection", %2 the port
+  PortOpenState,             // the status bar: %1 port, %2 rate
+  PortClosedState,           // %1 port
   Count
 };
 

@@ -6,6 +6,7 @@ namespace varmex::Row {
 constexpr int Profile = 6;       // "Profile: "
 constexpr int NoConnection = 7;  // "No connection. Possible profile not selected"
 constexpr int Version = 8;       // "Version: "
+constexpr int WrongVersion = 9;  // "Wrong version. Select enother profile"
 constexpr int DataLoaded = 14;   // "Data has been loaded: "
 constexpr int ProfileName = 15;  // "Profile name: "
 constexpr int DeviceVersion = 16;

@@ -84,6 +84,32 @@ constexpr int kSignalPollMs = 100;
 
 }  // namespace
 
+const CommandHelp& monitorHelp() {
+  static const CommandHelp help{
+      "monitor",
+      "log a unit's live table on a computer without a display",
+      {"monitor --port NAME (--profile NAME | --profile-file FILE) [OPTION]..."},
+      "Runs the program's own core with the real serial port on Qt Core's event loop, without a window: opens "
+      "the port, loads the profile with its version probe, and prints the column names and then every new "
+      "live-table row on standard output, tab-separated, or as CSV like export. The program's log lines go to "
+      "standard error. It runs until --duration has passed or until Ctrl+C or SIGTERM, then writes the "
+      "recording when --save asks for it.",
+      {},
+      {{"--port NAME", "the serial port, for example /dev/ttyUSB0, COM3 or a pseudo-terminal of varmex-sim"},
+       {"--profile NAME", "the profile of this name (NAME.pfl) from the profile folder"},
+       {"--profile-file FILE", "the profile in FILE instead"},
+       {"--profiles-dir DIR", "the folder --profile reads from (default: Profiles beside the tool)"},
+       {"--duration SECONDS", "stop after this many seconds (a number above 0, fractions allowed; default: "
+                              "until Ctrl+C or SIGTERM)"},
+       {"--save FILE.data", "at the end, write the live table as a recording (atomically: the file is whole or "
+                            "unchanged)"},
+       {"--csv", "print the rows as CSV (RFC 4180) instead of tab-separated"}},
+      "0 after --duration or a signal, 1 when the port cannot be opened, the profile cannot be read, the port "
+      "goes away while it runs or the recording cannot be written (one line naming it), 2 on bad arguments.",
+      {{"monitor --port /dev/ttyUSB0 --profile Ventra-2 --duration 600 --save bench.data", ""}}};
+  return help;
+}
+
 // 0 after --duration or a signal, 1 when the port or the profile fails or the recording cannot be saved,
 // 2 on bad arguments.
 int monitorCommand(const Args& args) {

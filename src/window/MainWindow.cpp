@@ -20,7 +20,7 @@
 #include "control/Recovery.h"
 #include "control/RunHandler.h"
 #include "i18n/AppTexts.h"
-#include "link/SilenceWatch.h"
+#include "link/StatusLine.h"
 #include "search/SearchProgress.h"
 #include "shell/PanelLayout.h"
 #include "window/ChartPanel.h"
@@ -63,6 +63,23 @@ QMessageBox::Icon boxIconOf(NoticeKind kind) {
     default:
       return QMessageBox::Information;
   }
+}
+
+// A status-bar text that must be seen (a warning, a lost link) stands out in its colours, the same on a light
+// or a dark desktop.
+void setTone(QLabel* label, StatusTone tone) {
+  switch (tone) {
+    case StatusTone::Alert:
+      label->setStyleSheet("QLabel { background: #c62828; color: white; padding: 1px 6px; font-weight: bold; }");
+      break;
+    case StatusTone::Warning:
+      label->setStyleSheet("QLabel { background: #ffd54f; color: black; padding: 1px 6px; }");
+      break;
+    default:
+      label->setStyleSheet(QString());
+      break;
+  }
+  label->setProperty("tone", static_cast<int>(tone));
 }
 
 }  // namespace
@@ -125,8 +142,14 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
   });
   addAction(print);
 
+  linkLabel_ = new QLabel(this);
+  linkLabel_->setObjectName("LinkState");
+  setTone(linkLabel_, StatusTone::Alert);
+  linkLabel_->hide();
   statusLabel_ = new QLabel(this);
   statusLabel_->setObjectName("StatusBar");
+  portLabel_ = new QLabel(this);
+  portLabel_->setObjectName("PortState");
   demoLabel_ = new QLabel(this);
   demoLabel_->setObjectName("DemoBanner");
   searchBar_ = new QProgressBar(this);
@@ -134,8 +157,10 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
   searchBar_->setMaximumWidth(200);
   searchBar_->setTextVisible(false);
   searchBar_->hide();
+  statusBar()->addWidget(linkLabel_);
   statusBar()->addWidget(statusLabel_, 1);
   statusBar()->addPermanentWidget(searchBar_);
+  statusBar()->addPermanentWidget(portLabel_);
   statusBar()->addPermanentWidget(demoLabel_);
 
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -150,6 +175,7 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
     views_.add(*v);
   ribbon_->indicatorsChanged();
   ribbon_->portButtonChanged();
+  portButtonChanged();
   ribbon_->controlValuesChanged();
 }
 
@@ -209,21 +235,45 @@ void TSDIAppForm::messageBox(NoticeKind kind, const std::string& text) {
   box->open();
 }
 
+void TSDIAppForm::showStatusMessage() {
+  const StatusLine message = statusMessage(program_.core.state);
+  statusLabel_->setText(qstr(message.text));
+  setTone(statusLabel_, message.tone);
+}
+
 void TSDIAppForm::statusTextChanged() {
   // While a search runs the status bar tells how far it has got.
-  if (!program_.core.state.search.SearchActive) statusLabel_->setText(qstr(statusBarText(program_.core.state)));
+  if (!program_.core.state.search.SearchActive) showStatusMessage();
+}
+
+void TSDIAppForm::linkStateChanged() {
+  const std::string trouble = linkTroubleText(program_.core.state);
+  linkLabel_->setText(qstr(trouble));
+  linkLabel_->setVisible(!trouble.empty());
+}
+
+void TSDIAppForm::portButtonChanged() {
+  const ShellState& s = program_.core.state.shell;
+  const int language = s.LangIndex;
+  portLabel_->setText(s.port.name.empty() ? QString()
+                      : s.port.rate > 0
+                          ? qstr(appText(language, AppText::PortOpenState, {s.port.name, std::to_string(s.port.rate)}))
+                          : qstr(appText(language, AppText::PortClosedState, {s.port.name})));
 }
 
 void TSDIAppForm::searchChanged() {
   const State& s = program_.core.state;
   if (!s.search.SearchActive) {
     searchBar_->hide();
-    statusLabel_->setText(qstr(statusBarText(s)));
+    showStatusMessage();
     return;
   }
   // Between two rates the search has nothing new to say: the last text stays.
   const std::string text = searchStatusText(s);
-  if (!text.empty()) statusLabel_->setText(qstr(text));
+  if (!text.empty()) {
+    statusLabel_->setText(qstr(text));
+    setTone(statusLabel_, StatusTone::Plain);
+  }
   const SearchProgress progress = searchProgress(s.search);
   searchBar_->setRange(0, progress.total);
   searchBar_->setValue(progress.done);
@@ -240,7 +290,10 @@ void TSDIAppForm::demoBannerChanged() {
 
 void TSDIAppForm::captionsChanged() {
   demoBannerChanged();
-  statusTextChanged();  // its own messages follow the language
+  // The status bar's own texts follow the language.
+  statusTextChanged();
+  linkStateChanged();
+  portButtonChanged();
 }
 
 // ---- exit ----

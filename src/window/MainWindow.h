@@ -67,6 +67,8 @@ class TSDIAppForm : public QMainWindow, public View {
   void messageBox(NoticeKind kind, const std::string& text) override;
   void panelsChanged() override;
   void statusTextChanged() override;
+  void linkStateChanged() override;
+  void portButtonChanged() override;
   void demoBannerChanged() override;
   void captionsChanged() override;
   void searchChanged() override;
@@ -82,6 +84,7 @@ class TSDIAppForm : public QMainWindow, public View {
 
  private:
   void layoutPanels();
+  void showStatusMessage();
   void file_btnSaveClick();
   void file_btnLoadClick();
   void saveOnExit();
@@ -98,7 +101,9 @@ class TSDIAppForm : public QMainWindow, public View {
   std::array<QFrame*, 4> panels_{};
   NoticeBanner* banner_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;
-  QLabel* statusLabel_ = nullptr;
+  QLabel* linkLabel_ = nullptr;    // a lost port or a silent unit, in red, for as long as it lasts
+  QLabel* statusLabel_ = nullptr;  // the unit's stage, or a warning about the profile
+  QLabel* portLabel_ = nullptr;    // the port's name and rate
   QLabel* demoLabel_ = nullptr;
   QProgressBar* searchBar_ = nullptr;  // how far a running product search has got
   RecordingFiles* recordings_ = nullptr;

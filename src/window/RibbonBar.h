@@ -47,6 +47,7 @@ class RibbonBar : public QTabWidget, public View {
   void profileGroupsChanged() override;
   void menuMarksChanged() override;
   void faultCaptionChanged() override;
+  void linkStateChanged() override;
   void searchChanged() override;
 
   // Folds groups, the least used first, until the ribbon fits its width; unfolds them when there is room.
