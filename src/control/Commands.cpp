@@ -70,6 +70,7 @@ void btnClearClick(Core& core) {
   TextGrid& table = s.grids.StringGrid1;
   table.setRowCount(2);
   for (int c = 0; c < table.colCount(); ++c) table.setCell(c, 1, "");
+  s.grids.liveTableReplaced();
   core.view.liveTableReset();
   TextGrid& memory = s.grids.StringGrid2;
   for (int r = 1; r < memory.rowCount(); ++r)

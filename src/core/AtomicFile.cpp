@@ -25,10 +25,14 @@ bool fail(std::string& error, const std::string& path, const std::string& reason
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+  return writeFileAtomically(path, std::vector<std::string_view>{bytes}, error);
+}
+
+bool writeFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces, std::string& error) {
   const std::filesystem::path target = pathOf(path);
   const std::filesystem::path temporary = temporaryBeside(target);
   std::string reason;
-  if (systemfiles::writeNewFile(temporary, bytes, reason) && systemfiles::replaceFile(temporary, target, reason))
+  if (systemfiles::writeNewFile(temporary, pieces, reason) && systemfiles::replaceFile(temporary, target, reason))
     return true;
   std::error_code ignored;
   std::filesystem::remove(temporary, ignored);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,16 @@ struct GridsState {
   // Pixel widths of the live table's columns, by column, as a recording load sets them; empty (or 0 for a
   // column): the view's own width.
   std::vector<int> liveColumnWidths;
+  // Counts the times the live table was emptied or replaced, so work on one table never applies to another.
+  uint64_t liveTableGeneration = 0;
+  // Rows of the live table that no file holds yet: what Clear and the program's end would lose.
+  int unsavedRows = 0;
+
+  // The live table has been emptied or replaced (rows and all): a new generation, nothing unsaved.
+  void liveTableReplaced() {
+    ++liveTableGeneration;
+    unsavedRows = 0;
+  }
 };
 
 // A series colour as the chart settings file stores it: low byte red, then green, then blue.
@@ -307,12 +318,24 @@ struct ReportsState {
   std::shared_ptr<const ReportDocument> last;
 };
 
+// A recording a load put in the live table. It keeps its own head fields and name until the table is emptied
+// or replaced (its generation is gone).
+struct LoadedRecording {
+  std::string profileField;  // as the file holds it: a blank, then the profile name
+  std::string versionField;
+  std::string programField;
+  std::string name;         // the name Save proposes for it, without an extension
+  std::string sessionFile;  // an earlier run's unsaved session: kept on disk until it is saved or discarded
+  uint64_t tableGeneration = 0;
+  bool operator==(const LoadedRecording&) const = default;
+};
+
 // Recordings: the session kept in case the program ends abnormally, and one left by an earlier run.
 struct RecordingState {
   std::string recoveryFolder;             // where unsaved sessions are kept; empty: they are not
   std::string recoveryFile;               // this run's
-  std::vector<std::string> removeAtExit;  // this run's file and the earlier sessions opened in this run
   std::string offeredSession;             // an earlier run's unsaved session on offer; empty: none
+  std::optional<LoadedRecording> loaded;  // the recording last loaded, while the live table still shows it
   int keptRows = 0;                       // the table as last kept: nothing is written again until it changes
   std::vector<std::string> keptLastRow;
   std::string recoveryError;  // the last failure to keep it, reported once

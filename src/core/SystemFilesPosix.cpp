@@ -17,20 +17,20 @@ bool failed(std::string& reason, int error) {
 
 }  // namespace
 
-bool writeNewFile(const std::filesystem::path& file, const std::string& bytes, std::string& reason) {
+bool writeNewFile(const std::filesystem::path& file, const std::vector<std::string_view>& pieces, std::string& reason) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return failed(reason, errno);
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      ::close(fd);
-      return failed(reason, error);
+  for (std::string_view piece : pieces)
+    for (size_t done = 0; done < piece.size();) {
+      const ssize_t n = ::write(fd, piece.data() + done, piece.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        const int error = n < 0 ? errno : EIO;
+        ::close(fd);
+        return failed(reason, error);
+      }
+      done += static_cast<size_t>(n);
     }
-    done += static_cast<size_t>(n);
-  }
   // The data reaches the disk before the name does, so a crash leaves the old file or the new one.
   if (::fsync(fd) != 0) {
     const int error = errno;

@@ -36,21 +36,21 @@ bool failed(std::string& reason, DWORD code) {
 
 }  // namespace
 
-bool writeNewFile(const std::filesystem::path& file, const std::string& bytes, std::string& reason) {
+bool writeNewFile(const std::filesystem::path& file, const std::vector<std::string_view>& pieces, std::string& reason) {
   const HANDLE handle =
       CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return failed(reason, GetLastError());
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, std::numeric_limits<DWORD>::max()));
-    DWORD written = 0;
-    if (!WriteFile(handle, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
-      const DWORD error = GetLastError();
-      CloseHandle(handle);
-      return failed(reason, error ? error : ERROR_WRITE_FAULT);
+  for (std::string_view piece : pieces)
+    for (size_t done = 0; done < piece.size();) {
+      const DWORD chunk = static_cast<DWORD>(std::min<size_t>(piece.size() - done, std::numeric_limits<DWORD>::max()));
+      DWORD written = 0;
+      if (!WriteFile(handle, piece.data() + done, chunk, &written, nullptr) || written == 0) {
+        const DWORD error = GetLastError();
+        CloseHandle(handle);
+        return failed(reason, error ? error : ERROR_WRITE_FAULT);
+      }
+      done += written;
     }
-    done += written;
-  }
   // The data reaches the disk before the name does, so a crash leaves the old file or the new one.
   if (!FlushFileBuffers(handle)) {
     const DWORD error = GetLastError();

@@ -42,6 +42,17 @@ enum class AppText {
   DiscardUnsavedSession,
   UnsavedSessionNotKept,  // before the reason
   UnsavedSessionDiscarded,
+  // Rows that would be lost: the questions at exit and before Clear; %1 is the number of rows
+  SaveRecordingQuestion,
+  ClearQuestion,
+  UnsavedRows,
+  DontSave,
+  UnsavedSessionKeptAtExit,  // %1 is the file
+  // How a recording was read where it was not as this program writes it (log lines), and a refusal
+  RecordingReadInCodePage,  // %1 is the code page
+  RecordingNoLineEnd,
+  RecordingNulPadding,
+  RecordingTooManyColumns,  // %1 is the limit
   ChartWindow,              // the View group's toggle of the detached chart window, and its title
   ChartSettingsNotNumber,   // %1 file, %2 line, %3 the text there
   ChartSettingsTooShort,    // %1 file, %2 line

@@ -84,6 +84,7 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
     case 1:
       if (run.frame.senderBit(1)) {
         s.grids.StringGrid1.appendRow();
+        ++s.grids.unsavedRows;
         core.view.liveTableRowAppended();
       }
       break;

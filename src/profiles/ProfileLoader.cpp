@@ -112,6 +112,7 @@ void reportBrokenProfile(Core& core, const ProfileError& e) {
 void resetLiveTable(Core& core) {
   core.state.grids.StringGrid1 = TextGrid(2, 1);
   core.state.grids.liveColumnWidths.clear();
+  core.state.grids.liveTableReplaced();
   core.view.liveTableReset();
 }
 

@@ -1,5 +1,7 @@
 #include "tool/MonitorView.h"
 
+#include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include "core/LocalTime.h"
@@ -14,14 +16,35 @@ std::string MonitorView::timeText() {
   return text;
 }
 
-void MonitorView::printRow(int row) {
+std::string MonitorView::wallClockText() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm local{};
+#if defined(_WIN32)
+  localtime_s(&local, &seconds);
+#else
+  localtime_r(&seconds, &local);
+#endif
+  char text[32];
+  const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  std::snprintf(text + n, sizeof text - n, ".%03d", static_cast<int>(millis));
+  return text;
+}
+
+void MonitorView::printRow(int row, const std::string& time) {
   const TextGrid& table = core_->state.grids.StringGrid1;
   std::string line;
   if (csv_) {
+    if (wallClock_) {
+      appendCsvField(line, time);
+      if (table.colCount() > 1) line += ',';
+    }
     appendCsvRecord(line, table, row, table.colCount() - 1);  // the export's records, CR LF included
   } else {
+    if (wallClock_) line += time;
     for (int c = 1; c < table.colCount(); ++c) {
-      if (c > 1) line += '\t';
+      if (c > 1 || wallClock_) line += '\t';
       line += table.cell(c, row);
     }
     line += '\n';
@@ -30,7 +53,7 @@ void MonitorView::printRow(int row) {
 }
 
 void MonitorView::printHeader() {
-  printRow(0);
+  printRow(0, "Time");
   nextRow_ = core_->state.grids.StringGrid1.rowCount();
 }
 
@@ -50,8 +73,12 @@ void MonitorView::flushLater() {
 void MonitorView::flushRows() {
   if (!core_) return;
   const TextGrid& table = core_->state.grids.StringGrid1;
-  for (; nextRow_ < table.rowCount(); ++nextRow_)
-    if (!isEmptyTableRow(table, nextRow_)) printRow(nextRow_);
+  for (; nextRow_ < table.rowCount(); ++nextRow_) {
+    while (!arrivals_.empty() && arrivals_.front().first < nextRow_) arrivals_.pop_front();
+    const bool known = !arrivals_.empty() && arrivals_.front().first == nextRow_;
+    if (!isEmptyTableRow(table, nextRow_)) printRow(nextRow_, known ? arrivals_.front().second : wallClockText());
+  }
+  arrivals_.clear();
 }
 
 void MonitorView::flushLog() {
@@ -77,8 +104,12 @@ void MonitorView::messageBox(NoticeKind, const std::string& text) { log_ << text
 
 void MonitorView::liveTableReset() {
   if (core_) nextRow_ = core_->state.grids.StringGrid1.rowCount();
+  arrivals_.clear();
 }
 
-void MonitorView::liveTableRowAppended() { flushLater(); }
+void MonitorView::liveTableRowAppended() {
+  if (wallClock_ && core_) arrivals_.emplace_back(core_->state.grids.StringGrid1.rowCount() - 1, wallClockText());
+  flushLater();
+}
 
 }  // namespace varmex::tool

@@ -41,11 +41,15 @@ void LiveTablePanel::liveTableReset() {
   model_->reset();
   chartLookChanged();
   view_->setColumnHidden(0, true);
+  // A header that repaints works out where a resized column now stands, from the first column on: with its
+  // updates off while the columns are sized, sizing them costs the same per column however many there are.
+  header_->setUpdatesEnabled(false);
   fitColumnsToHeaders();
   // A loaded recording sizes its columns by their names.
   const auto& widths = core_.state.grids.liveColumnWidths;
   for (size_t c = 1; c < widths.size(); ++c)
     if (widths[c] > 0) view_->setColumnWidth(static_cast<int>(c), widths[c]);
+  header_->setUpdatesEnabled(true);
 }
 
 // Each column as wide as its name needs, within limits, on two lines where one would be too wide; the tooltip

@@ -17,7 +17,7 @@
 #include <iostream>
 
 #include "control/ChartCommands.h"
-#include "control/Recovery.h"
+#include "control/Recordings.h"
 #include "control/RunHandler.h"
 #include "i18n/AppTexts.h"
 #include "link/StatusLine.h"
@@ -33,6 +33,7 @@
 #include "window/ReportWindow.h"
 #include "window/RibbonBar.h"
 #include "window/RibbonGroup.h"
+#include "window/SessionQuestions.h"
 #include "window/SettingsPanel.h"
 #include "window/UnsavedSessionNotice.h"
 #include "window/WidgetHelpers.h"
@@ -111,13 +112,17 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
   connect(ribbon_, &RibbonBar::saveRequested, this, [this] { file_btnSaveClick(); });
   connect(ribbon_, &RibbonBar::loadRequested, this, [this] { file_btnLoadClick(); });
   recordings_ = new RecordingFiles(core, this);
+  questions_ = new SessionQuestions(core, *recordings_, this);
+  connect(ribbon_, &RibbonBar::clearRequested, questions_, &SessionQuestions::clear);
   sessionNotice_ = new UnsavedSessionNotice(core, area);
   connect(sessionNotice_, &UnsavedSessionNotice::openRequested, this, [this] {
-    Core& c = program_.core;
-    recordings_->loadFrom(qstr(c.state.recording.offeredSession), [&c] { unsavedSessionOpened(c); });
+    SessionKeeper& sessions = program_.sessions;
+    recordings_->loadFrom(
+        qstr(program_.core.state.recording.offeredSession), [&sessions] { sessions.unsavedSessionOpened(); },
+        RecordingOrigin::UnsavedSession);
   });
   connect(sessionNotice_, &UnsavedSessionNotice::discardRequested, this,
-          [this] { runHandler(program_.core, [this] { discardUnsavedSession(program_.core); }); });
+          [this] { runHandler(program_.core, [this] { program_.sessions.discardUnsavedSession(); }); });
   // The application menu is hidden: the window carries the shortcuts.
   const std::pair<const char*, QKeySequence> shortcuts[] = {
       {"Action1", QKeySequence(Qt::CTRL | Qt::Key_S)},
@@ -298,7 +303,16 @@ void TSDIAppForm::captionsChanged() {
 
 // ---- exit ----
 
+void TSDIAppForm::closeWithoutAsking() {
+  questions_->closeWithoutAsking();
+  close();
+}
+
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
+  if (!questions_->mayClose()) {
+    event->ignore();
+    return;
+  }
   // A wait running below (a profile's version probe) ends and unwinds, and no new one starts.
   program_.core.loop.requestQuit();
   saveOnExit();

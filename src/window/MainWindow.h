@@ -25,6 +25,7 @@ class LiveTablePanel;
 class NoticeBanner;
 class RecordingFiles;
 class RibbonBar;
+class SessionQuestions;
 class SettingsPanel;
 class TformChart;
 class UnsavedSessionNotice;
@@ -46,6 +47,10 @@ class TSDIAppForm : public QMainWindow, public View {
   NoticeBanner* noticeBanner() const { return banner_; }
   RecordingFiles* recordings() const { return recordings_; }
   UnsavedSessionNotice* unsavedSessionNotice() const { return sessionNotice_; }
+  SessionQuestions* sessionQuestions() const { return questions_; }
+  // Closes the window without asking about unsaved rows (a signal: nobody may be there to answer); they stay
+  // in this run's session file, offered at the next start.
+  void closeWithoutAsking();
   QFrame* panel(int i) const { return panels_[i]; }
   ChartPanel* chartPanel() const { return chartPanel_; }
   TformChart* formChart() const { return formChart_; }
@@ -79,7 +84,7 @@ class TSDIAppForm : public QMainWindow, public View {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   // Closing the main window ends the program, even while a handler is waiting below this call; the chart
-  // settings and the chart window's place are written.
+  // settings and the chart window's place are written. With unsaved rows it asks first.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -108,6 +113,7 @@ class TSDIAppForm : public QMainWindow, public View {
   QProgressBar* searchBar_ = nullptr;  // how far a running product search has got
   RecordingFiles* recordings_ = nullptr;
   UnsavedSessionNotice* sessionNotice_ = nullptr;
+  SessionQuestions* questions_ = nullptr;
 };
 
 }  // namespace varmex

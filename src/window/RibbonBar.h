@@ -63,6 +63,7 @@ class RibbonBar : public QTabWidget, public View {
   void exitRequested();
   void saveRequested();
   void loadRequested();
+  void clearRequested();  // the window asks first when rows would be lost
   void chartWindowToggled(bool show);
 
  private:
