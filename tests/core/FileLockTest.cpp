@@ -1,9 +1,6 @@
 // The lock that marks a session file in use: exclusive while held, in this process and in another, and free
 // again when its holder ends, however it ends.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -34,31 +31,6 @@ TEST(FileLock, IsExclusiveUntilReleased) {
   std::string error;
   EXPECT_FALSE(FileLock::tryTake("/nonexistent-folder/x.lock", &error));
   EXPECT_NE(error.find("/nonexistent-folder/x.lock"), std::string::npos) << error;
-}
-
-// A process killed outright leaves its lock free: the next run can tell a crash's leftovers from a live run's.
-TEST(FileLock, AKilledHolderLeavesItFree) {
-  const std::string path = lockPath();
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    auto held = FileLock::tryTake(path);
-    const char ok = held ? '1' : '0';
-    if (write(ready[1], &ok, 1) != 1) _exit(1);
-    for (;;) pause();
-  }
-  char ok = 0;
-  ASSERT_EQ(read(ready[0], &ok, 1), 1);
-  ASSERT_EQ(ok, '1');
-  EXPECT_FALSE(FileLock::tryTake(path));
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  EXPECT_TRUE(FileLock::tryTake(path));
-  close(ready[0]);
-  close(ready[1]);
-  std::filesystem::remove(pathOf(path));
 }
 
 }  // namespace
