@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "core/FileLock.h"
+#include "core/FilePaths.h"
 
 namespace varmex {
 
@@ -26,6 +28,11 @@ std::unique_ptr<FileLock> FileLock::tryTake(const std::string& path, std::string
 
 FileLock::~FileLock() {
   if (handle_ != -1) ::close(static_cast<int>(handle_));  // closing releases the lock
+}
+
+void FileLock::removeFile() {
+  std::error_code ignored;
+  std::filesystem::remove(pathOf(path_), ignored);
 }
 
 }  // namespace varmex

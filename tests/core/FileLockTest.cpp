@@ -26,6 +26,8 @@ TEST(FileLock, IsExclusiveUntilReleased) {
   auto second = FileLock::tryTake(path);
   ASSERT_TRUE(second);
   second->removeFile();
+  // Gone once the lock goes (Windows may keep the name of a file open elsewhere until then).
+  second.reset();
   EXPECT_FALSE(std::filesystem::exists(pathOf(path)));
 
   std::string error;
