@@ -1,11 +1,13 @@
 // The lock that marks a session file in use: exclusive while held, in this process and in another, and free
 // again when its holder ends, however it ends.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#if !defined(_WIN32)
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <filesystem>
+#endif
 
 #include "core/FileLock.h"
 
@@ -35,6 +37,7 @@ TEST(FileLock, IsExclusiveUntilReleased) {
   EXPECT_NE(error.find("/nonexistent-folder/x.lock"), std::string::npos) << error;
 }
 
+#if !defined(_WIN32)
 // A process killed outright leaves its lock free: the next run can tell a crash's leftovers from a live run's.
 TEST(FileLock, AKilledHolderLeavesItFree) {
   const std::string path = lockPath();
@@ -59,5 +62,6 @@ TEST(FileLock, AKilledHolderLeavesItFree) {
   close(ready[1]);
   std::filesystem::remove(path);
 }
+#endif
 
 }  // namespace
