@@ -21,9 +21,9 @@ constexpr std::string_view kPrefix = "unsaved-session-";
 constexpr std::string_view kSuffix = ".data";
 constexpr std::string_view kLockSuffix = ".lock";
 
-bool isSessionFile(const fs::path& path) {
+bool isSessionFile(const fs::path& path, std::string_view suffix = kSuffix) {
   const std::string name = textOf(path.filename());
-  return name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) && name.ends_with(kSuffix);
+  return name.size() > kPrefix.size() + suffix.size() && name.starts_with(kPrefix) && name.ends_with(suffix);
 }
 
 std::vector<std::string> lastRow(const TextGrid& table) {
@@ -53,6 +53,7 @@ SessionKeeper::~SessionKeeper() { writer_.reset(); }
 void SessionKeeper::keepSessionsIn(const std::string& folder, const std::string& runStamp) {
   RecordingState& r = core_.state.recording;
   writer_.reset();
+  if (ownLock_) ownLock_->removeFile();
   ownLock_.reset();
   text_ = GrowingRecording();
   reportedWrites_ = 0;
@@ -117,13 +118,21 @@ void SessionKeeper::offerUnsavedSession() {
   RecordingState& r = core_.state.recording;
   if (!r.offeredSession.empty()) release(r.offeredSession);
   r.offeredSession.clear();
-  std::vector<std::string> found;
+  std::vector<std::string> found, locks;
   std::error_code ec;
   if (!r.recoveryFolder.empty())
-    for (const fs::directory_entry& entry : fs::directory_iterator(pathOf(r.recoveryFolder), ec))
-      if (isSessionFile(entry.path()) && entry.is_regular_file(ec) && textOf(entry.path()) != r.recoveryFile &&
-          !held_.contains(textOf(entry.path())))
-        found.push_back(textOf(entry.path()));
+    for (const fs::directory_entry& entry : fs::directory_iterator(pathOf(r.recoveryFolder), ec)) {
+      const std::string path = textOf(entry.path());
+      if (isSessionFile(entry.path()) && entry.is_regular_file(ec) && path != r.recoveryFile && !held_.contains(path))
+        found.push_back(path);
+      if (isSessionFile(entry.path(), kLockSuffix)) locks.push_back(path);
+    }
+  // A run that crashed before it kept any rows leaves only its lock file: it goes once nobody holds it.
+  for (const std::string& lockFile : locks) {
+    const std::string session = lockFile.substr(0, lockFile.size() - kLockSuffix.size()) + std::string(kSuffix);
+    if (exists(session) || session == r.recoveryFile) continue;
+    if (auto lock = FileLock::tryTake(lockFile)) lock->removeFile();
+  }
   // The names carry the runs' start times: the greatest is the newest.
   std::sort(found.rbegin(), found.rend());
   for (const std::string& session : found) {

@@ -238,6 +238,17 @@ TEST_F(RecoveryFixture, ASessionAnotherInstanceRunsIsLeftAlone) {
   EXPECT_EQ(s.recording.offeredSession, itsFile);
   twin.program.sessions.offerUnsavedSession();
   EXPECT_EQ(twin.program.state().recording.offeredSession, "");
+
+  // One that crashed before it kept a row leaves only its lock file, which goes at the next look.
+  auto rowless = std::make_unique<Instance>(dir);
+  rowless->program.sessions.keepSessionsIn(folder.string(), "20240601-100000-000");
+  const std::string itsLock = sessionLockFile(rowless->program.state().recording.recoveryFile);
+  ASSERT_TRUE(fs::exists(itsLock));
+  sessions.offerUnsavedSession();
+  EXPECT_TRUE(fs::exists(itsLock));  // still running
+  rowless.reset();
+  sessions.offerUnsavedSession();
+  EXPECT_FALSE(fs::exists(itsLock));
 }
 
 // An end that cannot ask (a signal) writes the unsaved rows now and leaves the file for the next start; a
