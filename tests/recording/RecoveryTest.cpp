@@ -241,14 +241,14 @@ TEST_F(RecoveryFixture, ASessionAnotherInstanceRunsIsLeftAlone) {
 
   // One that crashed before it kept a row leaves only its lock file, which goes at the next look.
   auto rowless = std::make_unique<Instance>(dir);
-  rowless->program.sessions.keepSessionsIn(folder.string(), "20240601-100000-000");
+  rowless->program.sessions.keepSessionsIn(textOf(folder), "20240601-100000-000");
   const std::string itsLock = sessionLockFile(rowless->program.state().recording.recoveryFile);
-  ASSERT_TRUE(fs::exists(itsLock));
+  ASSERT_TRUE(fs::exists(pathOf(itsLock)));
   sessions.offerUnsavedSession();
-  EXPECT_TRUE(fs::exists(itsLock));  // still running
+  EXPECT_TRUE(fs::exists(pathOf(itsLock)));  // still running
   rowless.reset();
   sessions.offerUnsavedSession();
-  EXPECT_FALSE(fs::exists(itsLock));
+  EXPECT_FALSE(fs::exists(pathOf(itsLock)));
 }
 
 // An end that cannot ask (a signal) writes the unsaved rows now and leaves the file for the next start; a
