@@ -86,9 +86,10 @@ void BM_LiveTableBytesPerNumericCell(benchmark::State& state) {
 }
 BENCHMARK(BM_LiveTableBytesPerNumericCell)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Save: the text of the table, then the file written beside its name, flushed to the disk and renamed.
-void BM_Save100kRows20Columns(benchmark::State& state) {
-  Session session;
+// Save: the text of the table, then the file written beside its name, flushed to the disk and renamed. Rows by
+// columns: 100,000 x 20, and a day at one frame a second, 86,400 x 30.
+void BM_Save(benchmark::State& state) {
+  Session session(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   size_t bytes = 0;
   for (auto _ : state) {
     const std::string text = recordingOfLiveTable(session.core);
@@ -98,7 +99,7 @@ void BM_Save100kRows20Columns(benchmark::State& state) {
   }
   state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
 }
-BENCHMARK(BM_Save100kRows20Columns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Args({kRows, kColumns})->Args({kDayRows, kDayColumns})->Unit(benchmark::kMillisecond);
 
 // Only the text, without the disk.
 void BM_Format100kRows20Columns(benchmark::State& state) {
@@ -108,8 +109,9 @@ void BM_Format100kRows20Columns(benchmark::State& state) {
 BENCHMARK(BM_Format100kRows20Columns)->Unit(benchmark::kMillisecond);
 
 // Load: the file read and parsed whole, then put in place of the live table.
-void BM_Load100kRows20Columns(benchmark::State& state) {
-  Session session;
+void BM_Load(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  Session session(rows, static_cast<int>(state.range(1)));
   std::string error;
   if (!writeFileAtomically(session.file, recordingOfLiveTable(session.core), error)) state.SkipWithError(error.c_str());
   for (auto _ : state) {
@@ -119,38 +121,9 @@ void BM_Load100kRows20Columns(benchmark::State& state) {
     loadRecording(session.core, std::move(recording), session.file);
     session.core.state.shell.Memo2.clear();
   }
-  if (session.core.state.grids.StringGrid1.rowCount() != kRows + 2) state.SkipWithError("wrong row count");
+  if (session.core.state.grids.StringGrid1.rowCount() != rows + 2) state.SkipWithError("wrong row count");
 }
-BENCHMARK(BM_Load100kRows20Columns)->Unit(benchmark::kMillisecond);
-
-// A day of rows, 86,400 x 30 cells: Save (the text and the atomic write) and Load (read, parsed, put in place).
-void BM_SaveADay(benchmark::State& state) {
-  Session session(kDayRows, kDayColumns);
-  size_t bytes = 0;
-  for (auto _ : state) {
-    const std::string text = recordingOfLiveTable(session.core);
-    std::string error;
-    if (!writeFileAtomically(session.file, text, error)) state.SkipWithError(error.c_str());
-    bytes = text.size();
-  }
-  state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
-}
-BENCHMARK(BM_SaveADay)->Unit(benchmark::kMillisecond);
-
-void BM_LoadADay(benchmark::State& state) {
-  Session session(kDayRows, kDayColumns);
-  std::string error;
-  if (!writeFileAtomically(session.file, recordingOfLiveTable(session.core), error)) state.SkipWithError(error.c_str());
-  for (auto _ : state) {
-    Recording recording;
-    std::string reason;
-    if (readRecordingFile(session.file, recording, reason) != RecordingProblem::None) state.SkipWithError("unread");
-    loadRecording(session.core, std::move(recording), session.file);
-    session.core.state.shell.Memo2.clear();
-  }
-  if (session.core.state.grids.StringGrid1.rowCount() != kDayRows + 2) state.SkipWithError("wrong row count");
-}
-BENCHMARK(BM_LoadADay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Args({kRows, kColumns})->Args({kDayRows, kDayColumns})->Unit(benchmark::kMillisecond);
 
 // The recovery write every 30 s at 100,000 rows, as the window's thread pays for it: the 30 rows of a frame a
 // second since the last tick formatted and handed over. The disk work runs on the writer's thread and is

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/FilePaths.h"
 #include "core/Log.h"
+#include "core/SystemFiles.h"
 #include "i18n/AppTexts.h"
 #include "recording/RecordingFormat.h"
 #include "shell/ProgramCaption.h"
@@ -19,9 +21,9 @@ constexpr std::string_view kPrefix = "unsaved-session-";
 constexpr std::string_view kSuffix = ".data";
 constexpr std::string_view kLockSuffix = ".lock";
 
-bool isSessionFile(const fs::path& path) {
-  const std::string name = path.filename().string();
-  return name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) && name.ends_with(kSuffix);
+bool isSessionFile(const fs::path& path, std::string_view suffix = kSuffix) {
+  const std::string name = textOf(path.filename());
+  return name.size() > kPrefix.size() + suffix.size() && name.starts_with(kPrefix) && name.ends_with(suffix);
 }
 
 std::vector<std::string> lastRow(const TextGrid& table) {
@@ -35,7 +37,7 @@ std::string text(const Core& core, AppText id) { return appText(core.state.shell
 
 bool exists(const std::string& path) {
   std::error_code ec;
-  return fs::is_regular_file(path, ec);
+  return fs::is_regular_file(pathOf(path), ec);
 }
 
 }  // namespace
@@ -51,6 +53,7 @@ SessionKeeper::~SessionKeeper() { writer_.reset(); }
 void SessionKeeper::keepSessionsIn(const std::string& folder, const std::string& runStamp) {
   RecordingState& r = core_.state.recording;
   writer_.reset();
+  if (ownLock_) ownLock_->removeFile();
   ownLock_.reset();
   text_ = GrowingRecording();
   reportedWrites_ = 0;
@@ -61,7 +64,7 @@ void SessionKeeper::keepSessionsIn(const std::string& folder, const std::string&
   // Two instances started in the same millisecond would share a name: the second takes the next number.
   for (int n = 1; n <= 100; ++n) {
     const std::string stamp = n == 1 ? runStamp : runStamp + "-" + std::to_string(n);
-    r.recoveryFile = (fs::path(folder) / (std::string(kPrefix) + stamp + std::string(kSuffix))).string();
+    r.recoveryFile = pathIn(folder, std::string(kPrefix) + stamp + std::string(kSuffix));
     std::string error;
     ownLock_ = FileLock::tryTake(sessionLockFile(r.recoveryFile), &error);
     // Held by another instance: try the next name. Not possible at all (no such folder): the writes will say why.
@@ -115,13 +118,21 @@ void SessionKeeper::offerUnsavedSession() {
   RecordingState& r = core_.state.recording;
   if (!r.offeredSession.empty()) release(r.offeredSession);
   r.offeredSession.clear();
-  std::vector<std::string> found;
+  std::vector<std::string> found, locks;
   std::error_code ec;
   if (!r.recoveryFolder.empty())
-    for (const fs::directory_entry& entry : fs::directory_iterator(r.recoveryFolder, ec))
-      if (isSessionFile(entry.path()) && entry.is_regular_file(ec) && entry.path().string() != r.recoveryFile &&
-          !held_.contains(entry.path().string()))
-        found.push_back(entry.path().string());
+    for (const fs::directory_entry& entry : fs::directory_iterator(pathOf(r.recoveryFolder), ec)) {
+      const std::string path = textOf(entry.path());
+      if (isSessionFile(entry.path()) && entry.is_regular_file(ec) && path != r.recoveryFile && !held_.contains(path))
+        found.push_back(path);
+      if (isSessionFile(entry.path(), kLockSuffix)) locks.push_back(path);
+    }
+  // A run that crashed before it kept any rows leaves only its lock file: it goes once nobody holds it.
+  for (const std::string& lockFile : locks) {
+    const std::string session = lockFile.substr(0, lockFile.size() - kLockSuffix.size()) + std::string(kSuffix);
+    if (exists(session) || session == r.recoveryFile) continue;
+    if (auto lock = FileLock::tryTake(lockFile)) lock->removeFile();
+  }
   // The names carry the runs' start times: the greatest is the newest.
   std::sort(found.rbegin(), found.rend());
   for (const std::string& session : found) {
@@ -153,9 +164,9 @@ void SessionKeeper::discardUnsavedSession() {
   RecordingState& r = core_.state.recording;
   if (r.offeredSession.empty()) return;
   std::error_code ec;
-  fs::remove(r.offeredSession, ec);
+  fs::remove(pathOf(r.offeredSession), ec);
   if (ec) {
-    core_.view.messageBox(NoticeKind::Error, r.offeredSession + ": " + ec.message());
+    core_.view.messageBox(NoticeKind::Error, r.offeredSession + ": " + systemfiles::errorText(ec));
     return;
   }
   addInfo(core_, text(core_, AppText::UnsavedSessionDiscarded) + r.offeredSession);
@@ -182,7 +193,7 @@ std::string SessionKeeper::endSession(bool keepUnsaved) {
     }
     writer_.reset();  // a write in progress ends first
     std::error_code ec;
-    if (kept.empty()) fs::remove(r.recoveryFile, ec);
+    if (kept.empty()) fs::remove(pathOf(r.recoveryFile), ec);
   }
   if (ownLock_) ownLock_->removeFile();
   ownLock_.reset();

@@ -1,17 +1,24 @@
 #include "reports/ReportFiles.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace varmex {
 
 namespace {
 
+// Extensions are compared without regard to ASCII case: a Windows save dialog hands back "Отчёт.JPG" as typed.
 bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+  return s.size() >= tail.size() &&
+         std::equal(tail.begin(), tail.end(), s.end() - static_cast<std::ptrdiff_t>(tail.size()), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+         });
 }
 
 }  // namespace
 
 std::vector<std::string> pagedPictureNames(std::string chosen, int pages) {
-  for (const char* extension : {".data", ".jpeg"})
+  for (const char* extension : {".data", ".jpeg", ".jpg"})
     if (endsWith(chosen, extension)) {
       chosen.resize(chosen.size() - std::string(extension).size());
       break;

@@ -4,33 +4,22 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/LocalTime.h"
 #include "recording/Csv.h"
 
 namespace varmex::tool {
 
 std::string MonitorView::timeText() {
-  const std::time_t now = std::time(nullptr);
+  const std::tm local = localTime(std::time(nullptr));
   char text[16];
-  std::tm local{};
-#if defined(_WIN32)
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
   std::strftime(text, sizeof text, "%H:%M:%S", &local);
   return text;
 }
 
 std::string MonitorView::wallClockText() {
   const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const std::tm local = localTime(std::chrono::system_clock::to_time_t(now));
   const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm local{};
-#if defined(_WIN32)
-  localtime_s(&local, &seconds);
-#else
-  localtime_r(&seconds, &local);
-#endif
   char text[32];
   const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
   std::snprintf(text + n, sizeof text - n, ".%03d", static_cast<int>(millis));

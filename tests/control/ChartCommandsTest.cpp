@@ -14,9 +14,10 @@
 #include "control/Commands.h"
 #include "control/Program.h"
 #include "core/FakePort.h"
-#include "core/VirtualEventLoop.h"
 #include "control/Recordings.h"
+#include "core/VirtualEventLoop.h"
 #include "i18n/AppTexts.h"
+#include "TestFolder.h"
 
 #if !defined(_WIN32)
 #include <sys/resource.h>
@@ -293,20 +294,21 @@ TEST_F(ChartFixture, TheDetachedWindowRetitlesOnceAfterEachLanguageChange) {
 
 // The settings file in a folder of its own.
 struct SettingsFixture : ChartFixture {
+  std::unique_ptr<test::TestFolder> folder;
   fs::path dir;
   void SetUp() override {
     ChartFixture::SetUp();
-    dir = fs::temp_directory_path() /
-          ("varmex-chart-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    folder = std::make_unique<test::TestFolder>(
+        "chart-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = folder->path();
     fs::create_directories(dir / "exe");
     fs::create_directories(dir / "user");
-    s.chart.settingsFile = (dir / "exe" / "userdata.stp").string();
-    s.chart.settingsSources = {s.chart.settingsFile, (dir / "user" / "userdata.stp").string()};
+    s.chart.settingsFile = textOf(dir / "exe" / "userdata.stp");
+    s.chart.settingsSources = {s.chart.settingsFile, textOf(dir / "user" / "userdata.stp")};
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override { folder.reset(); }
   void write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  void write(const std::string& path, const std::string& text) { write(pathOf(path), text); }
   static std::string read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -339,7 +341,7 @@ TEST_F(SettingsFixture, AnUnusableFileIsNamedAndLeavesTheDefaults) {
     const char* text;
     std::string info;
   };
-  const std::string file = (dir / "exe" / "userdata.stp").string();
+  const std::string file = textOf(dir / "exe" / "userdata.stp");
   const Case cases[] = {
       {"100\n10\nten\n", appText(1, AppText::ChartSettingsNotNumber, {file, "3", "ten"})},
       {"100\r\n10\r\n", appText(1, AppText::ChartSettingsTooShort, {file, "3"})},
@@ -377,7 +379,7 @@ TEST_F(SettingsFixture, ADayLongAxisAndValuesFarAboveAThousandAreKeptAsTheyAre) 
   EXPECT_EQ(s.chart.axes.bottom, (AxisScale{3600, 90000, 3600}));
   std::string error;
   ASSERT_TRUE(charFormDestroy(core, error)) << error;
-  EXPECT_EQ(read(s.chart.settingsFile),
+  EXPECT_EQ(read(pathOf(s.chart.settingsFile)),
             "2500\r\n500\r\n1500\r\n3600\r\n3600\r\n90000\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n"
             "0\r\n");
 }
@@ -400,7 +402,7 @@ TEST_F(SettingsFixture, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_FALSE(written);
   EXPECT_NE(error.find(s.chart.settingsFile), std::string::npos) << error;
-  EXPECT_EQ(read(s.chart.settingsFile), "old");
+  EXPECT_EQ(read(pathOf(s.chart.settingsFile)), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "exe"), {}), 1);  // no temporary file left behind
 }
 #endif
