@@ -1,18 +1,24 @@
 #include "reports/ReportFiles.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace varmex {
 
 namespace {
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+// True when `s` ends with `tail` (lower case), the letters of `s` compared without case.
+bool endsWithAnyCase(const std::string& s, const std::string& tail) {
+  if (s.size() < tail.size()) return false;
+  return std::equal(tail.begin(), tail.end(), s.end() - static_cast<std::ptrdiff_t>(tail.size()),
+                    [](char t, char c) { return t == std::tolower(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace
 
 std::vector<std::string> pagedPictureNames(std::string chosen, int pages) {
-  for (const char* extension : {".data", ".jpeg"})
-    if (endsWith(chosen, extension)) {
+  for (const char* extension : {".data", ".jpeg", ".jpg"})
+    if (endsWithAnyCase(chosen, extension)) {
       chosen.resize(chosen.size() - std::string(extension).size());
       break;
     }
