@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +16,12 @@
 #include "core/TextCodec.h"
 #include "core/VirtualEventLoop.h"
 #include "link/CommandNumbers.h"
+#include "link/FrameAssembler.h"
 #include "link/FrameCodec.h"
 #include "profiles/ProfileRecords.h"
 #include "profiles/ProfileSurface.h"
 #include "render/ReportOutput.h"
+#include "render/ReportPainter.h"
 #include "reports/CreateReport.h"
 #include "reports/DrawListText.h"
 #include "reports/ReportFiles.h"
@@ -39,6 +42,10 @@ struct ReportOptions {
   enum class Output { None, List, Jpeg, Pdf } output = Output::None;
   std::string target;
 };
+
+// The longest payload of a frame the assembler takes whole: 256 bytes less start, sender, length, command and
+// CRC.
+constexpr size_t kMaxRecordPayload = FrameAssembler::kWindow - 7;
 
 // A file the tool cannot use: one line naming it, exit code 2.
 struct FileError {
@@ -68,14 +75,22 @@ std::vector<int> parseVersion(const std::string& text) {
   return v;
 }
 
+bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// "YYYY-MM-DD HH:MM", every place a digit, and a day and a time that exist.
 ReportDate parseDate(const std::string& text) {
-  int year, month, day, hour, minute;
-  char tail;
-  if (text.size() != 16 ||
-      std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) != 5 ||
-      month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || text[4] != '-' || text[7] != '-' ||
-      text[10] != ' ' || text[13] != ':')
-    throw UsageError{"--date: '" + text + "' is not 'YYYY-MM-DD HH:MM'"};
+  const UsageError bad{"--date: '" + text + "' is not 'YYYY-MM-DD HH:MM' (a day that exists, 00:00 to 23:59)"};
+  static const std::string shape = "dddd-dd-dd dd:dd";
+  if (text.size() != shape.size()) throw bad;
+  for (size_t i = 0; i < shape.size(); ++i)
+    if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) throw bad;
+  const auto number = [&](size_t at, size_t digits) { return std::stoi(text.substr(at, digits)); };
+  const int year = number(0, 4), month = number(5, 2), day = number(8, 2), hour = number(11, 2),
+            minute = number(14, 2);
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) throw bad;
+  const int days = kDays[month - 1] + (month == 2 && leapYear(year) ? 1 : 0);
+  if (day < 1 || day > days || hour > 23 || minute > 59) throw bad;
   return {text.substr(0, 10), hour, minute};
 }
 
@@ -129,6 +144,11 @@ ReportOptions parse(const Args& args) {
       }
     } else if (a == "--record") {
       o.records.push_back(hexBytes(a, v));
+      // The record goes back as the payload of a frame of at most 256 bytes.
+      if (o.records.back().size() > kMaxRecordPayload)
+        throw UsageError{"--record: " + std::to_string(o.records.back().size()) +
+                         " bytes; a fault-record answer carries at most " + std::to_string(kMaxRecordPayload) +
+                         " bytes of payload"};
     } else if (a == "--version") {
       o.version = parseVersion(v);
       versionGiven = true;
@@ -169,11 +189,36 @@ std::vector<ReportLine> reportLines(const std::string& path, int language) {
   return lines;
 }
 
-// Dates the report and keeps the log without time stamps.
+// Qt Gui for the report's font, the pictures and the PDF, made when first needed; offscreen when there is no
+// display to use.
+class GuiOnDemand {
+ public:
+  void need() {
+    if (app_) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "varmex-tool";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QGuiApplication>(argc, argv);
+  }
+
+ private:
+  std::unique_ptr<QGuiApplication> app_;
+};
+
+// Dates the report, measures its texts in the report's font (so the list and the pictures agree), and keeps
+// the log without time stamps.
 struct ToolView : View {
   ReportDate date;
+  GuiOnDemand* gui = nullptr;
   std::string timeText() override { return ""; }
   ReportDate reportDate() override { return date; }
+  int reportTextWidth(const std::string& text, int size, bool bold) override {
+    gui->need();
+    return varmex::reportTextWidth(QString::fromStdString(text), size, bold);
+  }
 };
 
 // The unit on the far end: each fault-record request gets the next stored record as its answer.
@@ -199,23 +244,12 @@ class StoredAnswers {
   size_t next_ = 0;
 };
 
-// Qt Gui for the pictures and the PDF; offscreen when there is no display to use.
-std::unique_ptr<QGuiApplication> guiApplication() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "varmex-tool";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-int writeOutput(const ReportOptions& o, const ReportDocument& report) {
+int writeOutput(const ReportOptions& o, const ReportDocument& report, GuiOnDemand& gui) {
   if (o.output == ReportOptions::Output::List) {
     std::cout << drawListText(report);
     return 0;
   }
-  const auto app = guiApplication();
+  gui.need();
   std::string error;
   bool written = false;
   if (o.output == ReportOptions::Output::Pdf) {
@@ -239,10 +273,12 @@ int writeOutput(const ReportOptions& o, const ReportDocument& report) {
 int reportCommand(const Args& args) {
   try {
     const ReportOptions o = parse(args);
+    GuiOnDemand gui;
     FakePort port;
     port.Open();
     VirtualEventLoop loop;
     ToolView view;
+    view.gui = &gui;
     view.date = o.date ? *o.date : now();
     Program program(port, loop, view, "");
     for (auto* timer : {&program.core.timers.Timer3, &program.core.timers.Timer8, &program.core.timers.TimerReport})
@@ -260,7 +296,7 @@ int reportCommand(const Args& args) {
       for (const std::string& line : s.shell.Memo2) std::cerr << line.substr(line.find_first_not_of(' ')) << "\n";
       return 1;
     }
-    return writeOutput(o, *report);
+    return writeOutput(o, *report, gui);
   } catch (const FileError& e) {
     std::cerr << e.message << "\n";
     return 2;

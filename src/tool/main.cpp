@@ -28,7 +28,9 @@ const Command kCommands[] = {
     {"report", varmex::tool::reportCommand,
      "report --profile FILE (--memory HEX | --memory-file FILE) [--record HEX]...\n"
      "                     [--version A.B.C.D] [--identity HEX] [--lang en|ru|de|ja]\n"
-     "                     [--date 'YYYY-MM-DD HH:MM'] (--list | --jpeg BASE | --pdf FILE)"},
+     "                     [--date 'YYYY-MM-DD HH:MM'] (--list | --jpeg BASE | --pdf FILE)\n"
+     "                     (--record: a fault record's answer payload, at most 249 bytes; --date: a day that\n"
+     "                     exists and a time from 00:00 to 23:59)"},
 #endif
     {"export", varmex::tool::exportCommand, "export [--info] FILE.data [-o FILE.csv]"},
 #ifdef VARMEX_TOOL_MONITOR
