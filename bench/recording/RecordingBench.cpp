@@ -1,4 +1,5 @@
-// A long session: save and load 100,000 rows of 20 columns, and what the live table holds per numeric cell.
+// A long session: save and load 100,000 rows of 20 columns and a day of 86,400 rows of 30 columns, the recovery
+// write's share of the window's thread at 100,000 rows, and what the live table holds per numeric cell.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -9,6 +10,7 @@
 
 #include "control/Program.h"
 #include "control/Recordings.h"
+#include "control/Recovery.h"
 #include "core/AtomicFile.h"
 #include "core/FakePort.h"
 #include "core/VirtualEventLoop.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr int kColumns = 20;
+constexpr int kDayRows = 86400;  // a day at one frame a second
+constexpr int kDayColumns = 30;
 
 // A value as a column shows it: hundredths as text, from -40 to a few thousand, varied like a running unit.
 std::string value(int row, int column) {
@@ -29,13 +33,15 @@ std::string value(int row, int column) {
 }
 
 // The live table as the interpreter fills it: the names, the empty first row, then a row per status frame.
-void fillLiveTable(TextGrid& table, int rows) {
-  table = TextGrid(2, kColumns + 1);
-  for (int c = 1; c <= kColumns; ++c) table.setCell(c, 0, "Column " + std::to_string(c));
-  for (int r = 0; r < rows; ++r) {
-    table.appendRow();
-    for (int c = 1; c <= kColumns; ++c) table.setCell(c, table.rowCount() - 1, value(r, c));
-  }
+void appendRow(TextGrid& table, int r) {
+  table.appendRow();
+  for (int c = 1; c < table.colCount(); ++c) table.setCell(c, table.rowCount() - 1, value(r, c));
+}
+
+void fillLiveTable(TextGrid& table, int rows, int columns = kColumns) {
+  table = TextGrid(2, columns + 1);
+  for (int c = 1; c <= columns; ++c) table.setCell(c, 0, "Column " + std::to_string(c));
+  for (int r = 0; r < rows; ++r) appendRow(table, r);
 }
 
 // Resident memory in bytes, after handing freed memory back, so what the table holds is what grows.
@@ -57,10 +63,10 @@ struct Session {
   Core& core = program.core;
   std::string file = (std::filesystem::temp_directory_path() / "varmex-bench-session.data").string();
 
-  Session() {
+  explicit Session(int rows = kRows, int columns = kColumns) {
     core.state.selection.ProfileName = "Ventra-2";
     core.state.device.DeviceVersion = {2, 1, 20, 3};
-    fillLiveTable(core.state.grids.StringGrid1, kRows);
+    fillLiveTable(core.state.grids.StringGrid1, rows, columns);
   }
   ~Session() { std::filesystem::remove(file); }
 };
@@ -80,9 +86,10 @@ void BM_LiveTableBytesPerNumericCell(benchmark::State& state) {
 }
 BENCHMARK(BM_LiveTableBytesPerNumericCell)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Save: the text of the table, then the file written beside its name, flushed to the disk and renamed.
-void BM_Save100kRows20Columns(benchmark::State& state) {
-  Session session;
+// Save: the text of the table, then the file written beside its name, flushed to the disk and renamed. Rows by
+// columns: 100,000 x 20, and a day at one frame a second, 86,400 x 30.
+void BM_Save(benchmark::State& state) {
+  Session session(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   size_t bytes = 0;
   for (auto _ : state) {
     const std::string text = recordingOfLiveTable(session.core);
@@ -92,7 +99,7 @@ void BM_Save100kRows20Columns(benchmark::State& state) {
   }
   state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
 }
-BENCHMARK(BM_Save100kRows20Columns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Args({kRows, kColumns})->Args({kDayRows, kDayColumns})->Unit(benchmark::kMillisecond);
 
 // Only the text, without the disk.
 void BM_Format100kRows20Columns(benchmark::State& state) {
@@ -102,8 +109,9 @@ void BM_Format100kRows20Columns(benchmark::State& state) {
 BENCHMARK(BM_Format100kRows20Columns)->Unit(benchmark::kMillisecond);
 
 // Load: the file read and parsed whole, then put in place of the live table.
-void BM_Load100kRows20Columns(benchmark::State& state) {
-  Session session;
+void BM_Load(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  Session session(rows, static_cast<int>(state.range(1)));
   std::string error;
   if (!writeFileAtomically(session.file, recordingOfLiveTable(session.core), error)) state.SkipWithError(error.c_str());
   for (auto _ : state) {
@@ -113,8 +121,45 @@ void BM_Load100kRows20Columns(benchmark::State& state) {
     loadRecording(session.core, std::move(recording), session.file);
     session.core.state.shell.Memo2.clear();
   }
-  if (session.core.state.grids.StringGrid1.rowCount() != kRows + 2) state.SkipWithError("wrong row count");
+  if (session.core.state.grids.StringGrid1.rowCount() != rows + 2) state.SkipWithError("wrong row count");
 }
-BENCHMARK(BM_Load100kRows20Columns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Args({kRows, kColumns})->Args({kDayRows, kDayColumns})->Unit(benchmark::kMillisecond);
+
+// The recovery write every 30 s at 100,000 rows, as the window's thread pays for it: the 30 rows of a frame a
+// second since the last tick formatted and handed over. The disk work runs on the writer's thread and is
+// waited for outside the measurement.
+void BM_RecoveryTickWindowThread(benchmark::State& state) {
+  Session session(kRows, kColumns);
+  State& s = session.core.state;
+  s.profile.handlers.emplace_back();  // rows arrive through a profile's handlers
+  SessionKeeper& keeper = session.program.sessions;
+  keeper.keepSessionsIn(std::filesystem::temp_directory_path().string(), "bench");
+  keeper.TimerRecoveryTimer();  // the session as kept so far
+  keeper.waitForWrites();
+  int next = kRows;
+  for (auto _ : state) {
+    state.PauseTiming();
+    keeper.waitForWrites();
+    for (int i = 0; i < 30; ++i) appendRow(s.grids.StringGrid1, next++);
+    state.ResumeTiming();
+    keeper.TimerRecoveryTimer();
+  }
+  keeper.waitForWrites();
+  state.counters["rows"] = s.grids.StringGrid1.rowCount();
+  if (!s.recording.recoveryError.empty()) state.SkipWithError(s.recording.recoveryError.c_str());
+  keeper.endSession(false);
+}
+BENCHMARK(BM_RecoveryTickWindowThread)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The same write as it was before: the whole text made and written on the window's thread.
+void BM_RecoveryWholeOnTheWindowThread(benchmark::State& state) {
+  Session session(kRows, kColumns);
+  for (auto _ : state) {
+    std::string error;
+    if (!writeFileAtomically(session.file, recordingOfLiveTable(session.core), error))
+      state.SkipWithError(error.c_str());
+  }
+}
+BENCHMARK(BM_RecoveryWholeOnTheWindowThread)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "charts/ChartSettingsFile.h"
 #include "control/ChartCommands.h"
 #include "control/Commands.h"
-#include "control/Recovery.h"
 #include "control/RunHandler.h"
 #include "core/Log.h"
 #include "core/QtEventLoop.h"
@@ -50,8 +49,8 @@ Runtime::Runtime(AppOptions options, std::unique_ptr<Port> port, std::unique_ptr
   program_->core.userProfilesDir = userProfilesFolder(options_);
   placeChartSettings();
   if (!options_.recoveryFolder.empty())
-    keepSessionsIn(program_->core, options_.recoveryFolder,
-                   QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz").toStdString());
+    program_->sessions.keepSessionsIn(options_.recoveryFolder,
+                                      QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz").toStdString());
 }
 
 void Runtime::placeChartSettings() {
@@ -93,7 +92,7 @@ void Runtime::start() {
   runHandler(core, [&] { FormCreate(core, russian); });
   if (options_.language >= 0 && options_.language != s.shell.LangIndex)
     runHandler(core, [&] { switchLanguage(core, options_.language); });
-  runHandler(core, [&] { offerUnsavedSession(core); });
+  runHandler(core, [&] { program_->sessions.offerUnsavedSession(); });
 
   if (!options_.port.empty()) {
     port_->setPortName(options_.port);
@@ -105,7 +104,7 @@ void Runtime::start() {
   if (options_.search && !core.loop.quitting()) selectProfile(translate(s, Row::AutoSearch));
 }
 
-void Runtime::finish() { endSession(program_->core); }
+std::string Runtime::finish(bool keepUnsaved) { return program_->sessions.endSession(keepUnsaved); }
 
 void Runtime::selectProfile(const std::string& name) {
   Core& core = program_->core;

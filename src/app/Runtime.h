@@ -33,8 +33,10 @@ class Runtime {
   // (port, profile, demo), and the offer of a session an earlier run left behind. Ends early when the program is
   // closed meanwhile (core().loop.quitting()).
   void start();
-  // The normal end of the run (not a crash): the session kept for recovery is no longer needed.
-  void finish();
+  // The normal end of the run (not a crash): the session kept for recovery is no longer needed. With
+  // `keepUnsaved` (the program ends without asking the user, as on a signal) unsaved rows stay in it for the
+  // next start, and the file is returned.
+  std::string finish(bool keepUnsaved = false);
 
  private:
   // A choice made for the user: the profile list shows it as if picked there.

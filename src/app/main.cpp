@@ -13,6 +13,7 @@
 #include "app/Runtime.h"
 #include "app/SignalBridge.h"
 #include "core/UserFolders.h"
+#include "i18n/AppTexts.h"
 #include "window/MainWindow.h"
 
 using namespace varmex;
@@ -37,6 +38,14 @@ bool prepareDisplay(const AppOptions& options) {
   (void)options;
 #endif
   return true;
+}
+
+// The run's end; after a signal the unsaved rows stay for the next start, and the terminal is told where.
+void endRun(Runtime& runtime, bool signalled) {
+  const std::string kept = runtime.finish(signalled);
+  if (!kept.empty())
+    std::cerr << "varmextest: "
+              << appText(runtime.core().state.shell.LangIndex, AppText::UnsavedSessionKeptAtExit, {kept}) << '\n';
 }
 
 constexpr QSize kScreenshotSize(1280, 800);
@@ -85,9 +94,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Ctrl+C and a polite kill close the window the normal way, so everything it saves at exit is saved.
+  // Ctrl+C and a polite kill close the window the normal way, so everything it saves at exit is saved. Nobody
+  // may be there to answer a question: unsaved rows stay in the session file, offered at the next start.
   SignalBridge signalBridge({SIGINT, SIGTERM});
-  QObject::connect(&signalBridge, &SignalBridge::received, window.get(), [&window] { window->close(); });
+  bool signalled = false;
+  QObject::connect(&signalBridge, &SignalBridge::received, window.get(), [&window, &signalled] {
+    signalled = true;
+    window->closeWithoutAsking();
+  });
 
   if (options.screenshot.empty()) {
     window->show();
@@ -109,13 +123,13 @@ int main(int argc, char** argv) {
   // Closed while starting (a close during the profile's version probe): the window is gone, and the event loop
   // would only wait for a window that will never come back.
   if (runtime->core().loop.quitting()) {
-    runtime->finish();
+    endRun(*runtime, signalled);
     window.reset();
     return 0;
   }
   if (!options.screenshot.empty()) scheduleScreenshot(*window, options);
   const int code = app.exec();
-  runtime->finish();  // a normal end: the session kept against a crash is not needed
-  window.reset();     // the window goes before the program it presents
+  endRun(*runtime, signalled);  // a normal end: the session kept against a crash is not needed
+  window.reset();               // the window goes before the program it presents
   return code;
 }

@@ -18,7 +18,7 @@ std::optional<double> cellNumber(std::string_view text, char decimalSeparator) {
     if (c >= '0' && c <= '9') {
       digits = true;
       plain += c;
-    } else if ((c == decimalSeparator || c == '.') && !separator) {
+    } else if ((c == decimalSeparator || c == '.' || c == ',') && !separator) {
       separator = true;
       plain += '.';
     } else {

@@ -14,6 +14,8 @@
 #include "core/AtomicFile.h"
 #include "core/Log.h"
 #include "i18n/AppTexts.h"
+#include "i18n/Language.h"
+#include "i18n/TranslationTable.h"
 
 namespace varmex {
 
@@ -109,8 +111,13 @@ void charFormCreate(Core& core) {
   core.view.chartAxesChanged();
   core.view.chartLookChanged();
   if (settings.language) {
+    // A column of the table the program has no texts for (3, 4, 5, 7) would blank the window: the language
+    // stays as it is. A number beyond the table's columns gives English.
     const int index = *settings.language;
-    switchLanguage(core, index >= 0 && index <= 7 ? index : 0);
+    if (index < 0 || index >= kTranslationColumns)
+      switchLanguage(core, 0);
+    else if (isProgramLanguage(index))
+      switchLanguage(core, index);
   }
 }
 

@@ -48,8 +48,9 @@ void comboboxProfilesSelect(Core& core, const std::string& text) {
     return;
   }
   s.comboboxText = text;
-  if (!s.incompleteProfile.empty()) {
-    s.incompleteProfile.clear();  // another choice: the old one's warning goes
+  if (!s.incompleteProfile.empty() || !s.wrongVersionProfile.empty()) {
+    s.incompleteProfile.clear();  // another choice: the old one's warnings go
+    s.wrongVersionProfile.clear();
     core.view.statusTextChanged();
   }
   if (text == translate(core.state, Row::AutoSearch)) {
@@ -69,6 +70,7 @@ void btnClearClick(Core& core) {
   TextGrid& table = s.grids.StringGrid1;
   table.setRowCount(2);
   for (int c = 0; c < table.colCount(); ++c) table.setCell(c, 1, "");
+  s.grids.liveTableReplaced();
   core.view.liveTableReset();
   TextGrid& memory = s.grids.StringGrid2;
   for (int r = 1; r < memory.rowCount(); ++r)

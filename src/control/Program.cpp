@@ -1,6 +1,5 @@
 #include "control/Program.h"
 
-#include "control/Recovery.h"
 #include "control/ReportTick.h"
 #include "control/Ticks.h"
 #include "core/Log.h"
@@ -21,9 +20,10 @@ Program::Program(Port& port, EventLoop& loop, View& view, std::string profilesDi
   t.Timer7 = loop.createTimer(1000, false, [this] { Timer7Timer(core); });
   t.Timer8 = loop.createTimer(2000, true, [this] { Timer8Timer(core); });
   t.TimerReport = loop.createTimer(100, true, [this] { TimerReportTimer(core, MathParser); });
-  t.TimerRecovery = loop.createTimer(30000, true, [this] { TimerRecoveryTimer(core); });
+  t.TimerRecovery = loop.createTimer(30000, true, [this] { sessions.TimerRecoveryTimer(); });
   port.setReceiveHandler([this](int count) { ComPort1RxChar(core, count, handOver_); });
   port.setErrorHandler([this](const std::string& reason) { portFailed(core, reason); });
+  core.state.shell.port = {port.portName(), port.Connected() ? port.effectiveRate() : 0};
 }
 
 Program::~Program() {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "control/Recovery.h"
 #include "core/Core.h"
 #include "formula/TMathParser.h"
 #include "link/LinkControl.h"
@@ -21,6 +22,8 @@ class Program {
 
   Core core;
   TMathParser MathParser;
+  // This run's session kept against a crash, and the sessions earlier runs left behind.
+  SessionKeeper sessions{core};
   // Sees every good command frame as it is handed to the interpreter (for tests and the simulator's log).
   std::function<void(const Bytes&)> commandFrameObserver;
 

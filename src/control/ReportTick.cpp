@@ -45,7 +45,7 @@ void TimerReportTimer(Core& core, TMathParser& parser) {
   if (!core.port.Connected()) {
     const std::string text = translate(s, Row::NoConnection);
     addInfo(core, text);
-    core.view.statusMessage(text);
+    core.view.statusBarMessage(text);
     return;
   }
   {

@@ -30,11 +30,18 @@ bool fail(std::string& error, const std::string& path, const std::string& reason
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+  return writeFileAtomically(path, std::vector<std::string_view>{bytes}, error);
+}
+
+bool writeFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces, std::string& error) {
   const std::filesystem::path target(path);
   const std::string temporary = temporaryBeside(target);
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) return fail(error, path, std::strerror(errno));
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+  bool written = true;
+  for (std::string_view piece : pieces)
+    if (written && std::fwrite(piece.data(), 1, piece.size(), file) != piece.size()) written = false;
+  written = written && std::fflush(file) == 0;
   int savedErrno = errno;
 #if !defined(_WIN32)
   // The data reaches the disk before the name does, so a crash leaves the old file or the new one.

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,13 @@ struct ChartPoint {
   double x, y;
 };
 
+// The serial port as the status bar shows it: its name, and its rate while it is open (0 while closed).
+struct PortState {
+  std::string name;
+  int rate = 0;
+  bool operator==(const PortState&) const = default;
+};
+
 // The window's frame: language, panels, information panel, indicators, status bar.
 struct ShellState {
   bool operator==(const ShellState&) const = default;
@@ -64,7 +72,8 @@ struct ShellState {
   int txImage = Image::PortClosed;                           // ConnectTx
   int portButtonImage = Image::PortButtonClosed;
   int portButtonCaptionRow = 56;  // "Open"
-  std::string statusText;         // the status bar's simple text
+  std::string statusText;         // the unit's status (its stage) for the status bar
+  PortState port;                 // the port as the status bar shows it
   std::string demoHeater;         // the simulated heater's personality while the demo runs; empty otherwise
   char decimalSeparator = '.';    // of the user's locale, for numbers shown to the user; set by the window
 };
@@ -91,7 +100,8 @@ struct LinkState {
   std::string FReceivedText;
   int UbrReadCount = 0;
   std::vector<std::string> portList;  // the ports the user can pick
-  bool portLost = false;              // the device vanished under an open port; reported once
+  bool portLost = false;              // the device vanished under an open port; reported once, shown until reopened
+  std::string lostPortName;           // the port it vanished from
 };
 
 // Which profile is chosen, and the load in progress.
@@ -102,6 +112,7 @@ struct SelectionState {
   bool VersionRequestActive = false;
   bool loadInProgress = false;                // no re-entry while a load runs
   std::string incompleteProfile;              // the last load of this profile stopped part-way; empty otherwise
+  std::string wrongVersionProfile;            // this profile was loaded for a unit whose version it does not name
   std::vector<std::string> comboboxProfiles;  // item 0: the auto-search entry
   std::string comboboxText;
 };
@@ -167,6 +178,16 @@ struct GridsState {
   // Pixel widths of the live table's columns, by column, as a recording load sets them; empty (or 0 for a
   // column): the view's own width.
   std::vector<int> liveColumnWidths;
+  // Counts the times the live table was emptied or replaced, so work on one table never applies to another.
+  uint64_t liveTableGeneration = 0;
+  // Rows of the live table that no file holds yet: what Clear and the program's end would lose.
+  int unsavedRows = 0;
+
+  // The live table has been emptied or replaced (rows and all): a new generation, nothing unsaved.
+  void liveTableReplaced() {
+    ++liveTableGeneration;
+    unsavedRows = 0;
+  }
 };
 
 // A series colour as the chart settings file stores it: low byte red, then green, then blue.
@@ -279,6 +300,18 @@ struct SilenceState {
 
 struct ReportDocument;
 
+// What a live-table cell shows when its column's formula cannot be computed (not a number, so nobody takes it
+// for a value).
+inline constexpr const char* kFormulaErrorMark = "#ERR";
+
+// Profile formulas that failed while frames were interpreted: why, for the cells that show the mark, and which
+// failures the log has named (once per formula). Emptied with the profile tables.
+struct FormulaFaultsState {
+  std::vector<std::string> columnError;  // by profile column: why its last failing value failed; "" when none did
+  std::vector<std::string> logged;       // formulas whose failure has been logged
+  bool operator==(const FormulaFaultsState&) const = default;
+};
+
 // Reports: one is built at a time; the last one built stays for whoever asks.
 struct ReportsState {
   bool building = false;       // a report is being built; a further request is dropped meanwhile
@@ -288,12 +321,24 @@ struct ReportsState {
   std::shared_ptr<const ReportDocument> last;
 };
 
+// A recording a load put in the live table. It keeps its own head fields and name until the table is emptied
+// or replaced (its generation is gone).
+struct LoadedRecording {
+  std::string profileField;  // as the file holds it: a blank, then the profile name
+  std::string versionField;
+  std::string programField;
+  std::string name;         // the name Save proposes for it, without an extension
+  std::string sessionFile;  // an earlier run's unsaved session: kept on disk until it is saved or discarded
+  uint64_t tableGeneration = 0;
+  bool operator==(const LoadedRecording&) const = default;
+};
+
 // Recordings: the session kept in case the program ends abnormally, and one left by an earlier run.
 struct RecordingState {
   std::string recoveryFolder;             // where unsaved sessions are kept; empty: they are not
   std::string recoveryFile;               // this run's
-  std::vector<std::string> removeAtExit;  // this run's file and the earlier sessions opened in this run
   std::string offeredSession;             // an earlier run's unsaved session on offer; empty: none
+  std::optional<LoadedRecording> loaded;  // the recording last loaded, while the live table still shows it
   int keptRows = 0;                       // the table as last kept: nothing is written again until it changes
   std::vector<std::string> keptLastRow;
   std::string recoveryError;  // the last failure to keep it, reported once
@@ -317,6 +362,7 @@ struct State {
   FormChartState formChart;
   RecordingState recording;
   SilenceState silence;
+  FormulaFaultsState formulaFaults;
 };
 
 }  // namespace varmex

@@ -28,13 +28,16 @@ class View {
   virtual void messageBox(NoticeKind /*kind*/, const std::string& /*text*/) {}
 
   virtual void indicatorsChanged() {}   // rxImage, txImage
-  virtual void portButtonChanged() {}   // portButtonImage, portButtonCaptionRow
+  virtual void portButtonChanged() {}   // portButtonImage, portButtonCaptionRow, port
   virtual void panelsChanged() {}       // panelVisible: lay the panels out again
   virtual void captionsChanged() {}     // LangIndex changed: retitle the fixed controls
   virtual void profileListChanged() {}  // comboboxProfiles, comboboxText
   virtual void statusTextChanged() {}
   // A short message in the status bar that goes away by itself (a command that could not be carried out).
-  virtual void statusMessage(const std::string& /*text*/) {}
+  virtual void statusBarMessage(const std::string& /*text*/) {}
+  // The port was lost or reopened, or the unit fell silent or spoke again (link.portLost, silence): the values on
+  // screen are current or not.
+  virtual void linkStateChanged() {}
   virtual void demoBannerChanged() {}  // demoHeater
 
   // Live table (StringGrid1).

@@ -22,9 +22,10 @@ void ViewList::panelsChanged() { each([](View& v) { v.panelsChanged(); }); }
 void ViewList::captionsChanged() { each([](View& v) { v.captionsChanged(); }); }
 void ViewList::profileListChanged() { each([](View& v) { v.profileListChanged(); }); }
 void ViewList::statusTextChanged() { each([](View& v) { v.statusTextChanged(); }); }
-void ViewList::statusMessage(const std::string& text) {
-  each([&](View& v) { v.statusMessage(text); });
+void ViewList::statusBarMessage(const std::string& text) {
+  each([&](View& v) { v.statusBarMessage(text); });
 }
+void ViewList::linkStateChanged() { each([](View& v) { v.linkStateChanged(); }); }
 void ViewList::demoBannerChanged() { each([](View& v) { v.demoBannerChanged(); }); }
 void ViewList::liveTableReset() { each([](View& v) { v.liveTableReset(); }); }
 void ViewList::liveTableRowAppended() { each([](View& v) { v.liveTableRowAppended(); }); }

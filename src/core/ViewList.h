@@ -24,7 +24,8 @@ class ViewList : public View {
   void captionsChanged() override;
   void profileListChanged() override;
   void statusTextChanged() override;
-  void statusMessage(const std::string& text) override;
+  void statusBarMessage(const std::string& text) override;
+  void linkStateChanged() override;
   void demoBannerChanged() override;
   void liveTableReset() override;
   void liveTableRowAppended() override;

@@ -63,6 +63,17 @@ enum class AppText {
   DiscardUnsavedSession,
   UnsavedSessionNotKept,  // before the reason
   UnsavedSessionDiscarded,
+  // Rows that would be lost: the questions at exit and before Clear; %1 is the number of rows
+  SaveRecordingQuestion,
+  ClearQuestion,
+  UnsavedRows,
+  DontSave,
+  UnsavedSessionKeptAtExit,  // %1 is the file
+  // How a recording was read where it was not as this program writes it (log lines), and a refusal
+  RecordingReadInCodePage,  // %1 is the code page
+  RecordingNoLineEnd,
+  RecordingNulPadding,
+  RecordingTooManyColumns,  // %1 is the limit
   ChartWindow,              // the View group's toggle of the detached chart window, and its title
   ChartSettingsNotNumber,   // %1 file, %2 line, %3 the text there
   ChartSettingsTooShort,    // %1 file, %2 line
@@ -118,6 +129,14 @@ enum class AppText {
   DialogOk,
   DialogCancel,
   HintChartWindow,
+  // A profile formula that cannot be computed while frames arrive: %1 column name, %2 formula, %3 the error
+  ColumnFormulaFailed,
+  HandlerFormulaFailed,      // %1 formula, %2 the error
+  SettingsCommandNotNumber,  // %1 the field's text (after the record and field)
+  ProfileWrongVersion,       // %1 profile, %2 the unit's version, %3 the table's "Wrong version" text
+  DeviceDisconnected,        // %1 the table's "No connection", %2 the port
+  PortOpenState,             // the status bar: %1 port, %2 rate
+  PortClosedState,           // %1 port
   Count
 };
 

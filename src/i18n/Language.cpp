@@ -11,4 +11,6 @@ std::string translateIn(int language, int row) {
 
 std::string translate(const State& state, int row) { return translateIn(state.shell.LangIndex, row); }
 
+bool isProgramLanguage(int language) { return language == 0 || language == 1 || language == 2 || language == 6; }
+
 }  // namespace varmex

@@ -3,9 +3,11 @@
 namespace varmex::Row {
 
 // The translation rows the program's own code shows, by what they say. Profiles name their rows by number.
+constexpr int Clear = 5;         // "Clear", the View group's command
 constexpr int Profile = 6;       // "Profile: "
 constexpr int NoConnection = 7;  // "No connection. Possible profile not selected"
 constexpr int Version = 8;       // "Version: "
+constexpr int WrongVersion = 9;  // "Wrong version. Select enother profile"
 constexpr int DataLoaded = 14;   // "Data has been loaded: "
 constexpr int ProfileName = 15;  // "Profile name: "
 constexpr int DeviceVersion = 16;
@@ -25,6 +27,7 @@ constexpr int AutoSearch = 46;          // "AUTO SEARCH", entry 0 of the profile
 constexpr int CaptionClose = 55;        // the port button
 constexpr int CaptionOpen = 56;
 constexpr int Settings = 58;       // also the settings panel's tab
+constexpr int Save = 61;           // the application menu's Save
 constexpr int Apply = 64;          // the settings page's button
 constexpr int Unlimited = 67;      // work time without limit
 constexpr int VoltageButton = 79;  // button captions the surface builder treats specially

@@ -141,7 +141,10 @@ void applyWorkTimeAndSettings(FrameRun& run) {
       run.core.view.settingsBoxChanged(box);
     }
   }
-  if (f.commandLow() == wholeNumber(s.profile.settings[0].command) && f.senderBit(2)) {
+  // A settings command that is no number (the loader has said so) matches no answer; the handlers still run.
+  int32_t settingsCommand = -1;
+  if (parseWholeNumber(s.profile.settings[0].command, settingsCommand) != NumberCheck::Ok) return;
+  if (f.commandLow() == settingsCommand && f.senderBit(2)) {
     d.FirstSettingIsWord = !s.device.hasWorkTime();
     // The block is this answer's payload alone: the page's boxes address it from its first byte, and Apply
     // sends it whole.

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/Core.h"
 #include "formula/TMathParser.h"
@@ -18,8 +19,19 @@ struct FrameRun {
   bool parameterListChanged = false;
   bool statusTextChanged = false;
 
-  // A profile formula over this frame's bytes.
+  // Why the failed formulas failed, to be logged once the frame is done (each formula once per profile).
+  std::vector<std::pair<std::string, std::string>> failures{};  // formula, log line
+
+  // A profile formula over this frame's bytes; the engine's failures pass out.
   Extended calc(const std::string& formula);
+  // The same, with a failure (an engine error or exception) as text instead: empty when the value is sound.
+  struct Value {
+    Extended value = 0;
+    std::string error;
+  };
+  Value tryCalc(const std::string& formula);
+  // Notes that `formula` failed; `line` is what the log says about it.
+  void formulaFailed(const std::string& formula, std::string line);
   // The text of the translation row that `text` names; throws when it is not a whole number.
   std::string rowText(const std::string& text) const;
   // The value as the user reads it, with the locale's decimal separator.

@@ -1,5 +1,8 @@
 #include "interp/Interpreter.h"
 
+#include <algorithm>
+
+#include "core/Log.h"
 #include "i18n/Language.h"
 #include "interp/FrameRun.h"
 #include "interp/ParamFormula.h"
@@ -33,11 +36,35 @@ Extended FrameRun::calc(const std::string& formula) {
   return CalcParamFormula(parser, formula, 1, 0, frame.bytes, core.state.device.MemoryImage);
 }
 
+FrameRun::Value FrameRun::tryCalc(const std::string& formula) {
+  try {
+    const Extended v = calc(formula);
+    if (const int error = parser.GetError()) return {0, parser.GetPrgError(error)};
+    return {v, {}};
+  } catch (const std::exception& e) {
+    return {0, e.what()};
+  }
+}
+
+void FrameRun::formulaFailed(const std::string& formula, std::string line) {
+  auto& logged = core.state.formulaFaults.logged;
+  if (std::find(logged.begin(), logged.end(), formula) != logged.end()) return;
+  for (const auto& f : failures)
+    if (f.first == formula) return;
+  failures.emplace_back(formula, std::move(line));
+}
+
 std::string FrameRun::rowText(const std::string& text) const { return translate(core.state, wholeNumber(text)); }
 
 std::string FrameRun::valueText(Extended v) const { return generalText(v, core.state.shell.decimalSeparator); }
 
 void FrameRun::sendNotices() {
+  // After the frame's own lines: its handlers may extend the log's last line.
+  for (auto& [formula, line] : failures) {
+    core.state.formulaFaults.logged.push_back(formula);
+    addInfo(core, line);
+  }
+  failures.clear();
   View& view = core.view;
   if (memoryGridChanged) view.memoryGridChanged();
   if (scrollToLast) view.liveTableScrollToLast();

@@ -1,5 +1,7 @@
 #include "interp/ParamFormula.h"
 
+#include <algorithm>
+
 namespace varmex {
 
 namespace {
@@ -8,7 +10,13 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string ReplacePlaceholder(const std::string& formula, const Bytes& source, long long shift) {
+std::span<const uint8_t> frameData(const Bytes& frame) {
+  constexpr size_t kHeader = 5;  // AA, sender, payload length, command high, command low
+  if (frame.size() < 3) return frame;
+  return std::span<const uint8_t>(frame).first(std::min(frame.size(), kHeader + frame[2]));
+}
+
+std::string ReplacePlaceholder(const std::string& formula, std::span<const uint8_t> source, long long shift) {
   std::string out;
   out.reserve(formula.size() + 8);
   const size_t size = formula.size();
@@ -37,7 +45,7 @@ std::string ReplacePlaceholder(const std::string& formula, const Bytes& source, 
 
 Extended CalcParamFormula(TMathParser& parser, const std::string& formula, int mode, int offset, const Bytes& data,
                           const Bytes& memoryImage) {
-  const std::string text = mode == 1 ? ReplacePlaceholder(formula, data, 4LL + offset)
+  const std::string text = mode == 1 ? ReplacePlaceholder(formula, frameData(data), 4LL + offset)
                                      : ReplacePlaceholder(formula, memoryImage, offset);
   parser.ClearError();
   return parser.CalcFormula(text);

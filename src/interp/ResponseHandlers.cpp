@@ -5,6 +5,7 @@
 
 #include "charts/ChartLines.h"
 #include "core/Log.h"
+#include "i18n/AppTexts.h"
 #include "interp/FrameRun.h"
 #include "interp/ValueText.h"
 #include "profiles/Buttons.h"
@@ -46,6 +47,36 @@ void setLiveCell(FrameRun& run, int column, std::string text) {
   run.scrollToLast = true;
 }
 
+// A handler argument's value; a failure is logged once per formula.
+FrameRun::Value handlerValue(FrameRun& run, const std::string& formula) {
+  FrameRun::Value v = run.tryCalc(formula);
+  if (!v.error.empty())
+    run.formulaFailed(formula,
+                      appText(run.core.state.shell.LangIndex, AppText::HandlerFormulaFailed, {formula, v.error}));
+  return v;
+}
+
+// Column c's formula failed: its cell (and the parameter list's, where a line draws it) shows the error mark
+// instead of a value, the error is kept for the cell's hint, and the log names it once.
+void columnFailed(FrameRun& run, int action, size_t c, const std::string& error) {
+  State& s = run.core.state;
+  const ProfileColumn& column = s.profile.columns.at(c);
+  auto& errors = s.formulaFaults.columnError;
+  if (errors.size() < s.profile.columns.size()) errors.resize(s.profile.columns.size());
+  errors[c] = error;
+  run.formulaFailed(column.formula,
+                    appText(s.shell.LangIndex, AppText::ColumnFormulaFailed, {column.name, column.formula, error}));
+  if (action != 1) return;
+  const int tableColumn = static_cast<int>(c) + 1;
+  setLiveCell(run, tableColumn, kFormulaErrorMark);
+  const auto& series = s.chart.SeriesColumns;
+  for (int k = 0; k < static_cast<int>(series.size()); ++k) {
+    if (series[k] != tableColumn) continue;
+    s.chart.StringGrid3.setCell(0, k, kFormulaErrorMark);
+    run.parameterListChanged = true;
+  }
+}
+
 void applyAction(FrameRun& run, int action, const std::string& argument) {
   Core& core = run.core;
   State& s = core.state;
@@ -53,6 +84,7 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
     case 1:
       if (run.frame.senderBit(1)) {
         s.grids.StringGrid1.appendRow();
+        ++s.grids.unsavedRows;
         core.view.liveTableRowAppended();
       }
       break;
@@ -62,14 +94,18 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
     case 4:
       appendToLastInfoLine(core, run.rowText(argument));
       break;
-    case 5:
-      appendToLastInfoLine(core, run.valueText(run.calc(argument)));
+    case 5: {
+      const FrameRun::Value v = handlerValue(run, argument);
+      appendToLastInfoLine(core, v.error.empty() ? run.valueText(v.value) : std::string(kFormulaErrorMark));
       break;
+    }
     case 6:
       addInfo(core, "");
       break;
     case 7: {
-      const int64_t code = nearest(run.calc(argument));
+      const FrameRun::Value v = handlerValue(run, argument);
+      if (!v.error.empty()) break;  // no fault code is shown that was never received
+      const int64_t code = nearest(v.value);
       s.surface.FaultCaptionText = std::to_string(code) + "  ";
       s.surface.faultCode = static_cast<int>(code);
       for (const Fault& fault : s.profile.faults)
@@ -79,7 +115,9 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
     }
     case 8: {
       const auto items = splitList(argument, ',');
-      const int64_t index = selectedItem(nearest(run.calc(items[0])));
+      const FrameRun::Value v = handlerValue(run, items[0]);
+      if (!v.error.empty()) break;
+      const int64_t index = selectedItem(nearest(v.value));
       appendToLastInfoLine(core, run.rowText(item(items, index)));
       break;
     }
@@ -93,7 +131,9 @@ void applyAction(FrameRun& run, int action, const std::string& argument) {
 void plainColumn(FrameRun& run, int action, size_t c) {
   State& s = run.core.state;
   const ProfileColumn& column = s.profile.columns.at(c);
-  int64_t hundredths = nearest(100 * run.calc(column.formula));
+  const FrameRun::Value value = run.tryCalc(column.formula);
+  if (!value.error.empty()) return columnFailed(run, action, c, value.error);
+  int64_t hundredths = nearest(100 * value.value);
   if (column.id == kFlameTemperatureRow && hundredths >= 32768 * 100) hundredths -= 65536 * 100;
   if (column.id >= kFirstSignedByteRow && column.id <= kLastSignedByteRow && hundredths >= 128 * 100)
     hundredths -= 256 * 100;
@@ -109,8 +149,10 @@ void plainColumn(FrameRun& run, int action, size_t c) {
       run.parameterListChanged = true;
     }
   } else if (action == 2 && column.plotted) {
-    const Extended x = run.calc(s.profile.columns.at(static_cast<size_t>(s.profile.XAxisColumn)).formula);
-    PlotColumnValue(run.core, tableColumn, static_cast<double>(x), static_cast<double>(hundredths / 100.0L));
+    const size_t xColumn = static_cast<size_t>(s.profile.XAxisColumn);
+    const FrameRun::Value x = run.tryCalc(s.profile.columns.at(xColumn).formula);
+    if (!x.error.empty()) return columnFailed(run, action, xColumn, x.error);
+    PlotColumnValue(run.core, tableColumn, static_cast<double>(x.value), static_cast<double>(hundredths / 100.0L));
   }
 }
 
@@ -118,9 +160,10 @@ void plainColumn(FrameRun& run, int action, size_t c) {
 void listColumn(FrameRun& run, int action, size_t c) {
   State& s = run.core.state;
   const auto items = splitList(s.profile.columns[c].formula, ',');
-  const Extended v = run.calc(items[0]);
+  const FrameRun::Value v = run.tryCalc(items[0]);
+  if (!v.error.empty()) return columnFailed(run, action, c, v.error);
   if (action != 1) return;
-  int64_t index = selectedItem(nearest(v));
+  int64_t index = selectedItem(nearest(v.value));
   if (index >= static_cast<int64_t>(items.size())) index = 1;
   setLiveCell(run, static_cast<int>(c) + 1, run.rowText(item(items, index)));
   const TextGrid& table = s.grids.StringGrid1;

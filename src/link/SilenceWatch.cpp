@@ -19,7 +19,7 @@ void endSilence(Core& core) {
   SilenceState& s = core.state.silence;
   if (s.silentSeconds == 0) return;
   s.silentSeconds = 0;
-  core.view.statusTextChanged();  // the Rx indicator follows on Timer1's next tick, or at the frame's receipt
+  core.view.linkStateChanged();  // the Rx indicator follows on Timer1's next tick, or at the frame's receipt
 }
 
 }  // namespace
@@ -55,17 +55,11 @@ void watchSilence(Core& core) {
   if (began) {
     addInfo(core, appText(core.state.shell.LangIndex, AppText::NoDataFor, {std::to_string(seconds)}));
     Timer1Timer(core);
+    // The stage the unit reported last is not where it is now.
+    core.state.shell.statusText.clear();
+    core.view.statusTextChanged();
   }
-  core.view.statusTextChanged();
-}
-
-std::string statusBarText(const State& s) {
-  const int language = s.shell.LangIndex;
-  if (s.silence.silentSeconds > 0)
-    return appText(language, AppText::NoDataFor, {std::to_string(s.silence.silentSeconds)});
-  if (!s.selection.incompleteProfile.empty())
-    return appText(language, AppText::ProfileIncomplete, {s.selection.incompleteProfile});
-  return s.shell.statusText;
+  core.view.linkStateChanged();
 }
 
 }  // namespace varmex

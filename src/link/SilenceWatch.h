@@ -10,9 +10,8 @@ constexpr int kSilenceSeconds = 5;
 
 // A good frame has arrived from the unit.
 void noteGoodFrame(Core& core);
-// Called on the 100 ms tick: starts and ends the watch, counts the silent seconds.
+// Called on the 100 ms tick: starts and ends the watch, counts the silent seconds. While the unit is silent its
+// last stage is no longer shown.
 void watchSilence(Core& core);
-// The status bar's text: the silence, a profile that did not load completely, or the unit's own status.
-std::string statusBarText(const State& s);
 
 }  // namespace varmex

@@ -17,9 +17,15 @@ int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   if (!index.isValid()) return {};
-  const std::string& text = grid_->cell(gridCol(index.column()), gridRow(index.row()));
+  const int col = gridCol(index.column()), row = gridRow(index.row());
+  if (role == Qt::ForegroundRole && row == staleRow_) return QColor(Qt::gray);
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  if (role == Qt::ToolTipRole && cellHints_) {
+    const QString hint = cellHints_(col, row);
+    if (!hint.isEmpty()) return hint;
+  }
+  const std::string& text = grid_->cell(col, row);
   if (text.empty()) return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
   return QString::fromStdString(text);
 }
@@ -82,6 +88,17 @@ void GridModel::cellsChanged() {
 void GridModel::setHeaderHints(QStringList hints) {
   headerHints_ = std::move(hints);
   if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+}
+
+void GridModel::setStaleRow(int row) {
+  if (row == staleRow_) return;
+  const int before = staleRow_;
+  staleRow_ = row;
+  for (const int r : {before, row}) {
+    const int m = r - gridRow(0);
+    if (r >= 0 && m >= 0 && m < rows_ && cols_ > 0)
+      emit dataChanged(index(m, 0), index(m, cols_ - 1), {Qt::ForegroundRole});
+  }
 }
 
 void GridModel::setMarkedColumn(int col) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <functional>
 
 #include "core/TextGrid.h"
 
@@ -31,6 +32,11 @@ class GridModel : public QAbstractTableModel {
   void setMarkedColumn(int col);
   // Tooltips of the column headers, by grid column (the full name with its unit); empty: none.
   void setHeaderHints(QStringList hints);
+  // A cell's own tooltip in place of its text (grid coordinates); an empty text keeps the cell's text.
+  void setCellHints(std::function<QString(int col, int row)> hints) { cellHints_ = std::move(hints); }
+  // Grid row `row` is drawn gray, its values no longer current; -1 for none.
+  void setStaleRow(int row);
+  int staleRow() const { return staleRow_; }
 
  private:
   int gridRow(int modelRow) const { return modelRow + (headerRow_ ? 1 : 0); }
@@ -43,6 +49,8 @@ class GridModel : public QAbstractTableModel {
   bool headerColumn_;
   int markedColumn_ = -1;
   QStringList headerHints_;
+  std::function<QString(int, int)> cellHints_;
+  int staleRow_ = -1;
   int rows_ = 0;  // model rows the views know
   int cols_ = 0;
 };

@@ -70,8 +70,8 @@ void openQuietly(Port& port) {
 }
 
 // Asks the unit for its version; the interpreter fills DeviceVersion while the waits process received frames.
-// Stops as soon as the program is ending.
-void probeVersion(Core& core) {
+// Stops as soon as the program is ending. True when the unit answered in time.
+bool probeVersion(Core& core) {
   State& s = core.state;
   auto& version = s.device.DeviceVersion;
   s.selection.VersionRequestActive = true;
@@ -81,19 +81,25 @@ void probeVersion(Core& core) {
   for (; tries < kProbeTries && version.empty(); ++tries) {
     writeFrame(core, probe);
     core.loop.wait(kProbeWaitMs);
-    if (core.loop.quitting()) return;
+    if (core.loop.quitting()) return false;
     core.loop.processEvents();
   }
-  if (tries < kProbeTries) return;
+  if (tries < kProbeTries) return true;
   addInfo(core, translate(s, Row::NoConnection));
   if (!version.empty()) addInfo(core, translate(s, Row::Version) + versionText(version));
   version = {0, 0, 0, 0};
+  return false;
 }
 
-// Pass two: the compatible-version patterns. Their outcome changes nothing yet.
-void compareVersionPatterns(Core& core, const ProfileText& profile) {
-  for (const ProfileRecord& r : scanRecords(profile, "0123"))
-    if (r.tag == '2') (void)versionMatches(r.fields[0].text, core.state.device.DeviceVersion);
+// Pass two: the compatible-version patterns. True when one of them matches `version`, or the profile has none.
+bool versionFits(const ProfileText& profile, const std::vector<int>& version) {
+  bool patterns = false;
+  for (const ProfileRecord& r : scanRecords(profile, "0123")) {
+    if (r.tag != '2') continue;
+    if (versionMatches(r.fields[0].text, version)) return true;
+    patterns = true;
+  }
+  return !patterns;
 }
 
 void reportBrokenProfile(Core& core, const ProfileError& e) {
@@ -106,6 +112,7 @@ void reportBrokenProfile(Core& core, const ProfileError& e) {
 void resetLiveTable(Core& core) {
   core.state.grids.StringGrid1 = TextGrid(2, 1);
   core.state.grids.liveColumnWidths.clear();
+  core.state.grids.liveTableReplaced();
   core.view.liveTableReset();
 }
 
@@ -117,7 +124,10 @@ void resetMemoryGrid(Core& core) {
   core.view.memoryGridChanged();
 }
 
-void clearForm(Core& core) { core.state.profile = ProfileTables{}; }
+void clearForm(Core& core) {
+  core.state.profile = ProfileTables{};
+  core.state.formulaFaults = FormulaFaultsState{};
+}
 
 void loadProfile(Core& core, const std::string& path, const std::string& name) {
   if (core.state.selection.loadInProgress) return;
@@ -142,6 +152,7 @@ void loadProfileText(Core& core, const ProfileText& profile, const std::string& 
   if (profile.text.empty()) return;
   // Until the load has run to its end, the status bar says the profile is incomplete, whichever way it stops.
   s.selection.incompleteProfile = name;
+  s.selection.wrongVersionProfile.clear();
   const StatusOnExit status(core);
 
   resetLiveTable(core);
@@ -160,15 +171,20 @@ void loadProfileText(Core& core, const ProfileText& profile, const std::string& 
   try {
     readLineSettings(core, profile);
     openQuietly(core.port);
-    probeVersion(core);
+    const bool answered = probeVersion(core);
     if (core.loop.quitting()) {
       // The program is ending: nobody would see the rest of the load.
       s.selection.VersionRequestActive = false;
       return;
     }
     clearForm(core);
-    compareVersionPatterns(core, profile);
     addInfo(core, translate(s, Row::Version) + versionText(s.device.DeviceVersion));
+    // A unit that answered with a version the profile is not made for: the profile still loads (its buttons may
+    // be what the engineer needs), but the log and the status bar say so until another profile is chosen.
+    if (answered && !versionFits(profile, s.device.DeviceVersion)) {
+      addInfo(core, translate(s, Row::WrongVersion));
+      s.selection.wrongVersionProfile = name;
+    }
     s.selection.VersionRequestActive = false;
     s.surface.fixedGroupsVisible = fixedGroupsShown(s.device.DeviceVersion);
     for (const ProfileRecord& r : scanRecords(profile, SurfaceBuilder::kTags)) builder.apply(r);

@@ -1,8 +1,11 @@
 #include "profiles/ProfileSurface.h"
 
+#include "core/Log.h"
+#include "i18n/AppTexts.h"
 #include "i18n/Language.h"
 #include "i18n/Rows.h"
 #include "profiles/Buttons.h"
+#include "profiles/FieldText.h"
 
 namespace varmex {
 
@@ -84,6 +87,12 @@ void SurfaceBuilder::apply(const ProfileRecord& r) {
     case 'A': {
       const SettingDef d = decodeSetting(profile_, r);
       const auto& f = d.fields;
+      // Only the first setting's command is compared with the answers; one that is no number would never
+      // recognise the settings answer, so the log says where it is.
+      int32_t command = 0;
+      if (t.settings.empty() && parseWholeNumber(f[5], command) != NumberCheck::Ok)
+        addInfo(core_, fieldPlace(profile_, r, 6) + ": " +
+                           appText(s.shell.LangIndex, AppText::SettingsCommandNotNumber, {f[5]}));
       t.settings.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
       break;
     }

@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "core/TextCodec.h"
 #include "core/TextGrid.h"
 
 namespace varmex {
@@ -15,6 +17,11 @@ struct Recording {
   TextGrid table{2, 1};
   int fileRows = 0;   // table rows the file holds, the names' row included
   int nameCells = 0;  // cells of row 0: the columns that have a name
+
+  // How the file was read where it was not as this program writes it; the load says so in the log.
+  std::optional<LegacyCodePage> legacyCodePage;  // not UTF-8: the code page it was read in
+  bool noLineEnd = false;                        // the line had no end; its last row is as wide as the names
+  bool nulPadding = false;                       // NUL bytes after the line, as a preallocated file leaves them
 };
 
 }  // namespace varmex

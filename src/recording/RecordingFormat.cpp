@@ -46,26 +46,33 @@ std::string recordingCellText(std::string_view text) {
   return out;
 }
 
-std::string formatRecording(std::string_view profileField, std::string_view versionText, std::string_view programField,
-                            const TextGrid& table) {
-  size_t size = profileField.size() + versionText.size() + programField.size() + 8;
-  for (int r = 0; r < table.rowCount(); ++r)
-    for (int c = 1; c < table.colCount(); ++c) size += table.cell(c, r).size() + 1;
+std::string recordingHead(std::string_view profileField, std::string_view versionField, std::string_view programField) {
   std::string out;
-  out.reserve(size + size / 16);
   appendHead(out, profileField);
   out += ';';
-  appendHead(out, versionText);
+  appendHead(out, versionField);
   out += ';';
   appendHead(out, programField);
-  for (int r = 0; r < table.rowCount(); ++r) {
-    out += ';';
-    for (int c = 1; c < table.colCount(); ++c) {
-      if (c > 1) out += '^';
-      appendCell(out, table.cell(c, r));
-    }
+  return out;
+}
+
+void appendRecordingRow(std::string& out, const TextGrid& table, int row) {
+  out += ';';
+  for (int c = 1; c < table.colCount(); ++c) {
+    if (c > 1) out += '^';
+    appendCell(out, table.cell(c, row));
   }
-  out += "\r\n";
+}
+
+std::string formatRecording(std::string_view profileField, std::string_view versionField, std::string_view programField,
+                            const TextGrid& table) {
+  size_t size = profileField.size() + versionField.size() + programField.size() + 8;
+  for (int r = 0; r < table.rowCount(); ++r)
+    for (int c = 1; c < table.colCount(); ++c) size += table.cell(c, r).size() + 1;
+  std::string out = recordingHead(profileField, versionField, programField);
+  out.reserve(size + size / 16);
+  for (int r = 0; r < table.rowCount(); ++r) appendRecordingRow(out, table, r);
+  out += kRecordingLineEnd;
   return out;
 }
 

@@ -16,6 +16,12 @@ namespace varmex {
 // the same and split nowhere, and a line break becomes a blank. Everything else is written as it stands.
 std::string recordingCellText(std::string_view text);
 
+// The file in parts, as formatRecording puts them together: the head fields, then ";" and the cells of a row
+// for every row, then the line end.
+std::string recordingHead(std::string_view profileField, std::string_view versionField, std::string_view programField);
+void appendRecordingRow(std::string& out, const TextGrid& table, int row);
+inline constexpr std::string_view kRecordingLineEnd = "\r\n";
+
 // The whole file: the three head fields as given (";" and line breaks made safe as in a cell; "^" splits no
 // head field and stays), then the table's rows.
 std::string formatRecording(std::string_view profileField, std::string_view versionField, std::string_view programField,

@@ -23,23 +23,31 @@ bool holdsControlCharacters(std::string_view bytes) {
 struct Shape {
   size_t fields = 0;
   size_t widestRow = 0;  // cells
+  size_t nameCells = 0;  // cells of the names' row (field 3)
+  size_t lastRow = 0;    // cells of the last row
 };
 
-// The number of fields and the widest row, before anything is built.
+// The number of fields and the rows' widths, before anything is built.
 Shape measure(std::string_view line) {
   Shape shape;
   size_t rowCells = 1;
   shape.fields = 1;
+  const auto rowEnds = [&] {
+    if (shape.fields < 4) return;
+    shape.widestRow = std::max(shape.widestRow, rowCells);
+    if (shape.fields == 4) shape.nameCells = rowCells;
+    shape.lastRow = rowCells;
+  };
   for (char c : line) {
     if (c == '^') {
       ++rowCells;
     } else if (c == ';') {
-      if (shape.fields >= 4) shape.widestRow = std::max(shape.widestRow, rowCells);  // a row ends here
+      rowEnds();
       ++shape.fields;
       rowCells = 1;
     }
   }
-  if (shape.fields > 3) shape.widestRow = std::max(shape.widestRow, rowCells);
+  rowEnds();
   return shape;
 }
 
@@ -57,17 +65,29 @@ bool report(ReadProgress* progress, int base, int span, uint64_t done, uint64_t 
   return !progress->cancel.load(std::memory_order_relaxed);
 }
 
-RecordingProblem parse(std::string_view bytes, Recording& out, ReadProgress* progress, int base, int span) {
+RecordingProblem parse(std::string_view bytes, Recording& out, ReadProgress* progress, int base, int span,
+                       LegacyCodePage fallback) {
   if (bytes.size() > kMaxRecordingBytes) return RecordingProblem::TooLarge;
+  // NUL bytes at the end are room set aside for the file and never filled (a crash while it was written, a
+  // preallocating copy): the text before them is the file.
+  const size_t filled = bytes.find_last_not_of('\0') + 1;  // 0 when every byte is NUL
+  const bool nulPadding = filled < bytes.size();
+  bytes = bytes.substr(0, filled);
   if (holdsControlCharacters(bytes)) return RecordingProblem::NotText;
   const size_t end = bytes.find_first_of("\r\n");
-  if (end == std::string_view::npos)
-    return bytes.empty() ? RecordingProblem::TooFewFields : RecordingProblem::Truncated;
-  const std::string text = decodeTextFile(std::string(bytes.substr(0, end)));
+  if (bytes.empty()) return RecordingProblem::TooFewFields;
+  std::optional<LegacyCodePage> codePage;
+  const std::string text = decodeTextFile(std::string(bytes.substr(0, end)), fallback, &codePage);
   const std::string_view line = text;
 
   const Shape shape = measure(line);
   if (shape.fields < 3) return RecordingProblem::TooFewFields;
+  if (shape.widestRow > kMaxRecordingColumns) return RecordingProblem::TooManyColumns;
+  // Without its line end, a file whose last row is as wide as the names was written by a program that leaves
+  // the line end out, and is read. One that ends in a shorter row, or before any row, was cut short: it holds
+  // nothing that could be told whole.
+  const bool noLineEnd = end == std::string_view::npos;
+  if (noLineEnd && (shape.fields <= 4 || shape.lastRow < shape.nameCells)) return RecordingProblem::Truncated;
   // Every row is as wide as the widest, so one wide row and many short ones take rows x widest cells.
   const size_t rows = std::max<size_t>(2, shape.fields - 3);
   if (shape.widestRow + 1 > kMaxRecordingCells / rows) return RecordingProblem::TooLarge;
@@ -91,6 +111,9 @@ RecordingProblem parse(std::string_view bytes, Recording& out, ReadProgress* pro
       }
     }
   }
+  r.legacyCodePage = codePage;
+  r.noLineEnd = noLineEnd;
+  r.nulPadding = nulPadding;
   report(progress, base, span, 1, 1);
   out = std::move(r);
   return RecordingProblem::None;
@@ -98,12 +121,13 @@ RecordingProblem parse(std::string_view bytes, Recording& out, ReadProgress* pro
 
 }  // namespace
 
-RecordingProblem parseRecording(std::string_view bytes, Recording& out, ReadProgress* progress) {
-  return parse(bytes, out, progress, 0, 1000);
+RecordingProblem parseRecording(std::string_view bytes, Recording& out, ReadProgress* progress,
+                                LegacyCodePage fallback) {
+  return parse(bytes, out, progress, 0, 1000, fallback);
 }
 
 RecordingProblem readRecordingFile(const std::string& path, Recording& out, std::string& systemReason,
-                                   ReadProgress* progress) {
+                                   ReadProgress* progress, LegacyCodePage fallback) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     systemReason = std::strerror(EISDIR);
@@ -145,7 +169,7 @@ RecordingProblem readRecordingFile(const std::string& path, Recording& out, std:
     systemReason = std::strerror(savedErrno ? savedErrno : EIO);
     return RecordingProblem::CannotRead;
   }
-  return parse(bytes, out, progress, 500, 500);
+  return parse(bytes, out, progress, 500, 500, fallback);
 }
 
 std::string recordingProblemText(int language, RecordingProblem problem, const std::string& systemReason) {
@@ -162,6 +186,8 @@ std::string recordingProblemText(int language, RecordingProblem problem, const s
       return appText(language, AppText::RecordingTruncated);
     case RecordingProblem::TooFewFields:
       return appText(language, AppText::RecordingTooFewFields);
+    case RecordingProblem::TooManyColumns:
+      return appText(language, AppText::RecordingTooManyColumns, {std::to_string(kMaxRecordingColumns)});
     case RecordingProblem::Cancelled:
       return appText(language, AppText::RecordingCancelled);
     default:

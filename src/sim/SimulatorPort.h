@@ -33,6 +33,11 @@ class SimulatorPort : public PortWithSettings {
     line_.setHalfDuplex(halfDuplex);
   }
   const LineModel& line() const { return line_; }
+  // The device vanishes under the open port (an adapter pulled out): the port closes and reports `reason`.
+  void failDevice(const std::string& reason) {
+    Close();
+    raiseError(reason);
+  }
 
  private:
   void deliver();

@@ -60,6 +60,7 @@ class Printer : public FrameSink {
 
   void frameCompleted(const AssembledFrame& f) override {
     reportStray();
+    if (!f.crcGood) ++damaged_;
     if (f.kind == FrameKind::Variable)
       printVariable(f);
     else
@@ -68,6 +69,7 @@ class Printer : public FrameSink {
   void byteSkipped(uint8_t) override { ++stray_; }
   void frameAbandoned(const Bytes& partial) override {
     reportStray();
+    ++damaged_;
     out_ << "discarded " << partial.size() << " bytes, no end within 256: " << partialText(partial) << "\n";
   }
   void finish(const FrameAssembler& assembler) {
@@ -79,6 +81,8 @@ class Printer : public FrameSink {
     else
       frameAbandoned(held);
   }
+  // Frames with a bad CRC and frames discarded for want of an end.
+  size_t damaged() const { return damaged_; }
 
  private:
   // Bytes between frames, counted until the next frame (or the end) shows where they stopped.
@@ -112,6 +116,7 @@ class Printer : public FrameSink {
 
   std::ostream& out_;
   size_t stray_ = 0;
+  size_t damaged_ = 0;
 };
 
 bool allHex(const Args& args, Bytes& out) {
@@ -150,7 +155,39 @@ bool readCapture(const std::string& path, Bytes& out, std::string& error) {
 
 }  // namespace
 
-int decodeCommand(const Args& args) {
+const CommandHelp& decodeHelp() {
+  static const CommandHelp help{
+      "decode",
+      "describe every frame of a capture of serial bytes",
+      {"decode [--strict] [FILE | - | HEX...]"},
+      "Runs captured serial bytes through the program's frame assembler and prints one line per frame: the "
+      "sender, command and payload of a command frame, or the group, name, kind, flags, address and value of a "
+      "variable frame, then \"CRC good\" or \"CRC bad (received HHHH, computed HHHH)\". A command frame the "
+      "program would ignore (sender bit 0 set) says so. Bytes between frames are counted (\"N stray bytes\"), "
+      "a frame without an end within 256 bytes is shown as discarded, and a frame cut off by the end of the "
+      "capture as incomplete.",
+      {{"FILE", "a capture file, read as raw bytes"},
+       {"-", "read the capture from standard input (also without any argument)"},
+       {"HEX", "the bytes in hexadecimal, in one or more arguments"}},
+      {{"--strict", "exit with 1 when a frame has a bad CRC or was discarded, and say how many on standard error"}},
+      "0 when the capture was read (with --strict: and no frame had a bad CRC or was discarded), 1 with --strict "
+      "when one had or was, 2 on bad arguments or a capture that cannot be read.",
+      {{"decode capture.bin", ""}, {"decode AA 03 00 00 06 5E BC", "command sender 03  cmd 0/6  payload -  CRC good"},
+       {"decode --strict capture.bin", ""}}};
+  return help;
+}
+
+int decodeCommand(const Args& given) {
+  Args args;
+  bool strict = false;
+  for (const std::string& a : given) {
+    if (a == "--strict")
+      strict = true;
+    else if (a.size() > 2 && a.starts_with("--"))
+      throw UsageError{"unknown option '" + a + "'"};
+    else
+      args.push_back(a);
+  }
   Bytes bytes;
   if (args.empty() || !allHex(args, bytes)) {
     if (args.size() > 1) throw UsageError{"give hex bytes, one capture file, or - for standard input"};
@@ -165,6 +202,11 @@ int decodeCommand(const Args& args) {
   Printer printer(std::cout);
   assembler.feed(bytes, printer);
   printer.finish(assembler);
+  if (strict && printer.damaged() > 0) {
+    std::cerr << "varmex-tool decode: " << printer.damaged() << (printer.damaged() == 1 ? " frame" : " frames")
+              << " with a bad CRC or discarded\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/Bytes.h"
 #include "core/TextCodec.h"
+#include "formula/ErrorNames.h"
 #include "formula/TMathParser.h"
 #include "interp/ParamFormula.h"
 #include "tool/Commands.h"
@@ -52,64 +53,6 @@ int intOption(const std::string& name, const std::string& text) {
   return static_cast<int>(v);
 }
 
-// The engine's error texts are Russian, as the program shows them; the tool says them in English as well.
-std::string englishError(int code) {
-  switch (code) {
-    case 1:
-      return "variable not found";
-    case 2:
-      return "assignment (=) expected";
-    case 3:
-      return "identifier expected";
-    case 4:
-      return "unknown identifier";
-    case 5:
-      return "\"(\" expected";
-    case 6:
-      return "error in a comparison or shift operator";
-    case 7:
-      return "\"{\" expected";
-    case 8:
-      return "\")\" expected";
-    case 9:
-      return "\";\" expected";
-    case 10:
-      return "cannot read an included file";
-    case 11:
-      return "\"}\" expected";
-    case 12:
-      return "BREAK or CONTINUE outside a loop";
-    case 13:
-      return "UNTIL expected";
-    case 14:
-      return "brackets do not match in the UNTIL condition";
-    case 15:
-      return "' expected";
-    case 101:
-      return "syntax error in the expression";
-    case 102:
-      return "brackets do not match";
-    case 103:
-      return "division by 0";
-    case 104:
-      return "root of a negative number";
-    case 105:
-      return "logarithm of a number not above 0";
-    case 106:
-      return "floating-point error";
-    case TMathParser::kErrorStepLimit:
-      return "step limit reached";
-    case TMathParser::kErrorNesting:
-      return "blocks nested too deeply";
-    default:
-      return "unknown error";
-  }
-}
-
-std::string errorText(const TMathParser& parser, int code) {
-  return englishError(code) + " (" + parser.GetPrgError(code) + ")";
-}
-
 // Enough for any real program; a WHILE (1) in a script ends instead of hanging it.
 constexpr long long kDefaultMaxSteps = 10'000'000;
 
@@ -119,6 +62,51 @@ int reportException(const std::exception& e) {
 }
 
 }  // namespace
+
+const CommandHelp& evalHelp() {
+  static const CommandHelp help{
+      "eval",
+      "evaluate a formula, over a frame or a memory image",
+      {"eval [OPTION]... FORMULA"},
+      "Evaluates FORMULA with the program's formula engine and prints its value and the engine's error code, "
+      "separated by a tab (0: no error). When the engine reports an error, the line stays as it is and standard "
+      "error names it in English and in the program's Russian: \"error 103: division by 0 (Деление на 0)\". With "
+      "--frame or --memory the formula is a profile formula, whose placeholders a1, a2, ... stand for bytes, as "
+      "the program evaluates the live table's columns; a placeholder past the bytes given is an unknown name "
+      "(error 1).",
+      {{"FORMULA", "the formula, for example 'pi*2' or '(a1*256+a2)/10'; one argument, so quote it"}},
+      {{"--frame HEX", "a whole command frame (AA to the CRC); aN is its byte N+4, the Nth payload byte"},
+       {"--memory HEX", "a memory image; aN is its byte N (mode 0)"},
+       {"--offset N", "added to every placeholder's byte number (default 0)"},
+       {"--mode N", "1 reads the frame, any other number the memory image (default: 1 with --frame, else 0)"},
+       {"--decimal-separator C", "the character the formula's numbers use between whole and fraction (default .)"}},
+      "0 with a value (also when the engine reports an error code), 1 when the engine raises an exception "
+      "(\"exception: ...\" on standard error), 2 on bad arguments.",
+      {{"eval 'pi*2'", "6.28318530717959<TAB>0"},
+       {"eval --frame 'AA 04 03 00 0F 01 F4 07' '(a1*256+a2)/10'", "50<TAB>0"}}};
+  return help;
+}
+
+const CommandHelp& runHelp() {
+  static const CommandHelp help{
+      "run",
+      "run a formula program file",
+      {"run [--option N] [--max-steps N] FILE"},
+      "Runs a program of the formula language, prints what its PRINT statements print and then every variable "
+      "as NAME=VALUE. An error stops it and is reported on standard error with its position, in English and "
+      "in the program's Russian: \"error 17 at 5: step limit reached (Превышено число шагов программы) [...]\". "
+      "The file is read as UTF-8, or as Windows-1251 when it is not valid UTF-8; INCLUDE paths are relative to "
+      "the current folder.",
+      {{"FILE", "the program file"}},
+      {{"--option N", "the run option: 1 (the default) runs the program with its effects (PRINT prints, DELAY "
+                      "waits), any other number runs the same statements without them"},
+       {"--max-steps N", "statements and loop turns allowed before the program stops with error 17, so that a "
+                         "WHILE (1) cannot hang a script (default 10000000, 0 for no limit)"}},
+      "0 when the program ran to its end, 1 on an error in the program or an exception, 2 on bad arguments or a "
+      "file that cannot be read.",
+      {{"run --max-steps 0 program.txt", ""}}};
+  return help;
+}
 
 int evalCommand(const Args& args) {
   const Options options = parseOptions(args, {"--frame", "--memory", "--offset", "--mode", "--decimal-separator"});
@@ -150,7 +138,8 @@ int evalCommand(const Args& args) {
       value = parser.CalcFormula(options.positional[0]);
     }
     std::cout << formatNumber(value) << "\t" << parser.GetError() << "\n";
-    if (const int error = parser.GetError()) std::cerr << "error " << error << ": " << errorText(parser, error) << "\n";
+    if (const int error = parser.GetError())
+      std::cerr << "error " << error << ": " << engineErrorText(parser, error) << "\n";
   } catch (const std::exception& e) {
     return reportException(e);
   }
@@ -181,7 +170,7 @@ int runCommand(const Args& args) {
   }
   for (const auto& v : parser.variables()) std::cout << v.Name << "=" << formatNumber(v.Value) << "\n";
   if (const int error = parser.GetError()) {
-    std::cerr << "error " << error << " at " << parser.GetErrorPos() << ": " << errorText(parser, error) << " ["
+    std::cerr << "error " << error << " at " << parser.GetErrorPos() << ": " << engineErrorText(parser, error) << " ["
               << parser.GetErrorPlace() << "]\n";
     return 1;
   }

@@ -21,6 +21,24 @@ void printInfo(const Recording& r) {
 
 }  // namespace
 
+const CommandHelp& exportHelp() {
+  static const CommandHelp help{
+      "export",
+      "turn a recording into CSV, or summarise it",
+      {"export [--info] FILE.data [-o FILE.csv]"},
+      "Writes a recording (a .data file saved by the program or by monitor --save) as CSV the way RFC 4180 has it: "
+      "UTF-8, lines ending in CR LF, the column names first, rows that hold nothing left out. Recordings are read "
+      "as UTF-8, or as Windows-1251 (files from older installations). The file is written whole or not at all.",
+      {{"FILE.data", "the recording"}},
+      {{"-o, --output FILE.csv", "write the CSV to this file instead of standard output"},
+       {"--info", "print the recording's profile, version, program, number of columns and rows instead (not "
+                  "with -o)"}},
+      "0 when done, 1 when a file cannot be read or written (\"FILE: reason\" on standard error), 2 on bad "
+      "arguments.",
+      {{"export session.data -o session.csv", ""}, {"export --info session.data", ""}}};
+  return help;
+}
+
 // export [--info] FILE.data [-o FILE.csv]: the recording as CSV (to standard output without -o), or a summary.
 // 0 when done, 1 when a file cannot be read or written (FILE: reason), 2 on bad arguments.
 int exportCommand(const Args& args) {

@@ -18,6 +18,42 @@ uint8_t parseByte(const std::string& text, const std::string& what) {
 
 }  // namespace
 
+const CommandHelp& frameHelp() {
+  static const CommandHelp help{
+      "frame",
+      "print a command or variable frame with its CRC",
+      {"frame command CMD [BYTE]...", "frame variable GROUP NAME TYPE ADDR VALUE"},
+      "Prints a frame as the program sends it, in hexadecimal bytes, its CRC-16/MODBUS included. A command frame "
+      "comes from sender 03 and carries a 16-bit command number and up to 122 payload bytes. A variable frame "
+      "reads or writes one named variable of a unit that speaks variable frames.",
+      {{"CMD", "the command number, 0 to 65535 (for example 19: the fuel-pump code)"},
+       {"BYTE", "a payload byte, 0 to 255"},
+       {"GROUP", "the variable's group letter (the first character is used)"},
+       {"NAME", "the variable's three-letter name"},
+       {"TYPE", "the type byte, 0 to 255: bits 0 to 2 the value kind, 8 the end flag, 16 a read without a value "
+                "(the program's reads send 48)"},
+       {"ADDR", "the address, 0 to 16777215"},
+       {"VALUE", "the value, encoded by the value kind"}},
+      {},
+      "0 when the frame was printed, 2 on bad arguments.",
+      {{"frame command 19 100", "AA 03 01 00 13 64 36 51"},
+       {"frame variable P UBR 48 0 0", "AA 50 55 42 52 30 00 00 00 FF FF FF FF 0F B0"}}};
+  return help;
+}
+
+const CommandHelp& crcHelp() {
+  static const CommandHelp help{
+      "crc",
+      "print the CRC-16/MODBUS of hex bytes",
+      {"crc HEX..."},
+      "Prints the CRC-16/MODBUS of the bytes, the checksum of both frame kinds, as 0xHHHH.",
+      {{"HEX", "the bytes in hexadecimal, with or without spaces; several arguments are joined"}},
+      {},
+      "0 when the CRC was printed, 2 on bad arguments.",
+      {{"crc 313233343536373839", "0x4B37"}}};
+  return help;
+}
+
 int frameCommand(const Args& args) {
   if (args.empty()) throw UsageError{"expected 'command' or 'variable'"};
   if (args[0] == "command") {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -31,6 +32,7 @@ struct MonitorOptions {
   double duration = 0;  // seconds; 0: until a signal
   std::string save;
   bool csv = false;
+  bool wallClock = false;  // a first column with the time each row arrived
 };
 
 MonitorOptions parseOptions(const Args& args) {
@@ -50,6 +52,8 @@ MonitorOptions parseOptions(const Args& args) {
     };
     if (name == "--csv" && !inlineValue) {
       o.csv = true;
+    } else if (name == "--time" && !inlineValue) {
+      o.wallClock = true;
     } else if (name == "--port") {
       o.port = take();
     } else if (name == "--profile") {
@@ -83,6 +87,34 @@ extern "C" void onStopSignal(int) { stopRequested = 1; }
 constexpr int kSignalPollMs = 100;
 
 }  // namespace
+
+const CommandHelp& monitorHelp() {
+  static const CommandHelp help{
+      "monitor",
+      "log a unit's live table on a computer without a display",
+      {"monitor --port NAME (--profile NAME | --profile-file FILE) [OPTION]..."},
+      "Runs the program's own core with the real serial port on Qt Core's event loop, without a window: opens "
+      "the port, loads the profile with its version probe, and prints the column names and then every new "
+      "live-table row on standard output, tab-separated, or as CSV like export. The program's log lines go to "
+      "standard error. It runs until --duration has passed or until Ctrl+C or SIGTERM, then writes the "
+      "recording when --save asks for it.",
+      {},
+      {{"--port NAME", "the serial port, for example /dev/ttyUSB0, COM3 or a pseudo-terminal of varmex-sim"},
+       {"--profile NAME", "the profile of this name (NAME.pfl) from the profile folder"},
+       {"--profile-file FILE", "the profile in FILE instead"},
+       {"--profiles-dir DIR", "the folder --profile reads from (default: Profiles beside the tool)"},
+       {"--duration SECONDS", "stop after this many seconds (a number above 0 and up to 10000000, about 115 "
+                              "days; fractions allowed; default: until Ctrl+C or SIGTERM)"},
+       {"--save FILE.data", "at the end, write the live table as a recording (atomically: the file is whole or "
+                            "unchanged)"},
+       {"--csv", "print the rows as CSV (RFC 4180) instead of tab-separated"},
+       {"--time", "put a first column \"Time\" before the rows: the local date and time each row arrived "
+                  "(2026-12-13 14:05:07.250)"}},
+      "0 after --duration or a signal, 1 when the port cannot be opened, the profile cannot be read, the port "
+      "goes away while it runs or the recording cannot be written (one line naming it), 2 on bad arguments.",
+      {{"monitor --port /dev/ttyUSB0 --profile Ventra-2 --duration 600 --save bench.data", ""}}};
+  return help;
+}
 
 // 0 after --duration or a signal, 1 when the port or the profile fails or the recording cannot be saved,
 // 2 on bad arguments.
@@ -118,7 +150,7 @@ int monitorCommand(const Args& args) {
   }
 
   QtEventLoop loop;
-  MonitorView view(std::cout, std::cerr, o.csv);
+  MonitorView view(std::cout, std::cerr, o.csv, o.wallClock);
   Program program(port, loop, view, folder);
   Core& core = program.core;
   view.attach(core);
@@ -132,13 +164,17 @@ int monitorCommand(const Args& args) {
   };
   std::signal(SIGINT, onStopSignal);
   std::signal(SIGTERM, onStopSignal);
+  // The end of --duration on the steady clock, in 64 bits: a run of weeks is as exact as one of seconds.
+  using Clock = std::chrono::steady_clock;
+  const auto deadline =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(o.duration));
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (stopRequested) stop(0);
     if (monitoring && !port.Connected()) stop(1);  // the adapter went away; the log says so
+    if (o.duration > 0 && Clock::now() >= deadline) stop(0);
   });
   watch.start(kSignalPollMs);
-  if (o.duration > 0) QTimer::singleShot(static_cast<int>(std::llround(o.duration * 1000)), [&] { stop(0); });
 
   core.state.selection.ProfileName = name;
   try {
@@ -159,11 +195,12 @@ int monitorCommand(const Args& args) {
 
   if (!o.save.empty()) {
     std::string error;
+    const TableMark saving = tableMark(core.state);
     if (!writeFileAtomically(o.save, recordingOfLiveTable(core), error)) {
       std::cerr << error << "\n";
       return 1;
     }
-    recordingSaved(core, o.save);
+    recordingSaved(core, o.save, saving);
     view.flush();
   }
   std::signal(SIGINT, SIG_DFL);

@@ -1,32 +1,57 @@
 #include "tool/MonitorView.h"
 
+#include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include "recording/Csv.h"
 
 namespace varmex::tool {
 
-std::string MonitorView::timeText() {
-  const std::time_t now = std::time(nullptr);
-  char text[16];
+namespace {
+
+std::tm localTime(std::time_t when) {
   std::tm local{};
 #if defined(_WIN32)
-  localtime_s(&local, &now);
+  localtime_s(&local, &when);
 #else
-  localtime_r(&now, &local);
+  localtime_r(&when, &local);
 #endif
+  return local;
+}
+
+}  // namespace
+
+std::string MonitorView::timeText() {
+  const std::tm local = localTime(std::time(nullptr));
+  char text[16];
   std::strftime(text, sizeof text, "%H:%M:%S", &local);
   return text;
 }
 
-void MonitorView::printRow(int row) {
+std::string MonitorView::wallClockText() {
+  const auto now = std::chrono::system_clock::now();
+  const std::tm local = localTime(std::chrono::system_clock::to_time_t(now));
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  char text[32];
+  const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  std::snprintf(text + n, sizeof text - n, ".%03d", static_cast<int>(millis));
+  return text;
+}
+
+void MonitorView::printRow(int row, const std::string& time) {
   const TextGrid& table = core_->state.grids.StringGrid1;
   std::string line;
   if (csv_) {
+    if (wallClock_) {
+      appendCsvField(line, time);
+      if (table.colCount() > 1) line += ',';
+    }
     appendCsvRecord(line, table, row, table.colCount() - 1);  // the export's records, CR LF included
   } else {
+    if (wallClock_) line += time;
     for (int c = 1; c < table.colCount(); ++c) {
-      if (c > 1) line += '\t';
+      if (c > 1 || wallClock_) line += '\t';
       line += table.cell(c, row);
     }
     line += '\n';
@@ -35,7 +60,7 @@ void MonitorView::printRow(int row) {
 }
 
 void MonitorView::printHeader() {
-  printRow(0);
+  printRow(0, "Time");
   nextRow_ = core_->state.grids.StringGrid1.rowCount();
 }
 
@@ -55,8 +80,12 @@ void MonitorView::flushLater() {
 void MonitorView::flushRows() {
   if (!core_) return;
   const TextGrid& table = core_->state.grids.StringGrid1;
-  for (; nextRow_ < table.rowCount(); ++nextRow_)
-    if (!isEmptyTableRow(table, nextRow_)) printRow(nextRow_);
+  for (; nextRow_ < table.rowCount(); ++nextRow_) {
+    while (!arrivals_.empty() && arrivals_.front().first < nextRow_) arrivals_.pop_front();
+    const bool known = !arrivals_.empty() && arrivals_.front().first == nextRow_;
+    if (!isEmptyTableRow(table, nextRow_)) printRow(nextRow_, known ? arrivals_.front().second : wallClockText());
+  }
+  arrivals_.clear();
 }
 
 void MonitorView::flushLog() {
@@ -82,8 +111,12 @@ void MonitorView::messageBox(NoticeKind, const std::string& text) { log_ << text
 
 void MonitorView::liveTableReset() {
   if (core_) nextRow_ = core_->state.grids.StringGrid1.rowCount();
+  arrivals_.clear();
 }
 
-void MonitorView::liveTableRowAppended() { flushLater(); }
+void MonitorView::liveTableRowAppended() {
+  if (wallClock_ && core_) arrivals_.emplace_back(core_->state.grids.StringGrid1.rowCount() - 1, wallClockText());
+  flushLater();
+}
 
 }  // namespace varmex::tool

@@ -266,6 +266,41 @@ int writeOutput(const ReportOptions& o, const ReportDocument& report, GuiOnDeman
 
 }  // namespace
 
+const CommandHelp& reportHelp() {
+  static const CommandHelp help{
+      "report",
+      "make a unit's operation report from stored answers",
+      {"report --profile FILE (--memory HEX | --memory-file FILE) OUTPUT [OPTION]..."},
+      "Makes the operation report of a unit that speaks command frames from its stored answers, with no port and "
+      "no window, as the program makes it after reading the black box. Qt Gui draws the pictures and the PDF; "
+      "without a display it uses the offscreen platform. The black box is given as the program stores it: for "
+      "the statistics black box 00 00 AA 2A followed by the entries of the statistics answer, for a memory black "
+      "box the memory from address 0. The report's requests for fault records get the --record answers in order; "
+      "the ones after the last go unanswered.\n\n"
+      "--list prints the drawing operations, one per line in drawing order, in pixels of their canvas: page N (0 "
+      "the first page's canvas, then the fault pages), text X Y SIZE bold|regular TEXT, box X1 Y1 X2 Y2 (white, "
+      "1-pixel black border), fill X1 Y1 X2 Y2 RRGGBB, image NAME X Y.",
+      {{"OUTPUT", "one of --list, --jpeg BASE and --pdf FILE"}},
+      {{"--profile FILE", "the unit's profile file; its report lines (records 6) make a memory report"},
+       {"--memory HEX", "the black box as hexadecimal bytes"},
+       {"--memory-file FILE", "the black box as the bytes of a file"},
+       {"--record HEX", "one fault-record answer's payload, from its sub-command byte (byte 3) on, at most 249 "
+                        "bytes (what a frame carries); repeat it for each record"},
+       {"--version A.B.C.D", "the product version the unit would answer (default 0.0.0.0)"},
+       {"--identity HEX", "the unit's code and serial number, 5 bytes (default zeros)"},
+       {"--lang LANG", "the report's language: en, ru, de or ja (default en)"},
+       {"--date 'YYYY-MM-DD HH:MM'", "the date and time printed on the report, a day that exists and a time "
+                                     "from 00:00 to 23:59 (default: now); the window prints its date the same way"},
+       {"--list", "print the drawing operations (see above)"},
+       {"--jpeg BASE", "write the pictures the report window's save button writes: BASE_1.jpeg, BASE_2.jpeg, ... "
+                       "for a paged report, BASE.jpeg for one with entry fields"},
+       {"--pdf FILE", "write the report as one A4 PDF"}},
+      "0 with a report, 1 when there is no report for the black box's kind (the log's lines go to standard "
+      "error), 2 on bad arguments or a file that cannot be read or written.",
+      {{"report --profile Profiles/Calda-6.pfl --memory-file memory.bin --pdf report.pdf", ""}}};
+  return help;
+}
+
 // report --profile FILE (--memory HEX | --memory-file FILE) [--record HEX]... [--version A.B.C.D]
 //        [--identity HEX] [--lang en|ru|de|ja] [--date 'YYYY-MM-DD HH:MM'] (--list | --jpeg BASE | --pdf FILE)
 // 0: the report was made; 1: no report for this kind (the log says why, on standard error); 2: bad arguments

@@ -12,6 +12,7 @@
 #include "control/RunHandler.h"
 #include "i18n/AppTexts.h"
 #include "i18n/Language.h"
+#include "link/StatusLine.h"
 #include "models/GridModel.h"
 #include "window/AxisBoxesBar.h"
 #include "window/SeriesListDelegate.h"
@@ -49,9 +50,10 @@ ChartPanel::ChartPanel(Core& core, QWidget* parent) : QFrame(parent), core_(core
   list_->setColumnWidth(1, 160);
   list_->setFixedWidth(68 + 160 + 2 * list_->frameWidth() + 18);
   list_->setSelectionMode(QAbstractItemView::NoSelection);
-  list_->setItemDelegate(new SeriesListDelegate(
-      SeriesListDelegate::Kind::ParameterList, [&chart = core.state.chart](int k) { return chart.seriesColor[k]; },
-      s.shell.GridBackColor, list_));
+  list_->setItemDelegate(listDelegate_ = new SeriesListDelegate(
+                             SeriesListDelegate::Kind::ParameterList,
+                             [&chart = core.state.chart](int k) { return chart.seriesColor[k]; }, s.shell.GridBackColor,
+                             list_));
   new SeriesListClicks(
       list_, [this](int row, bool ctrl) { runHandler(core_, [&] { StringGrid3Click(core_, row, ctrl); }); },
       [this](int row) { StringGrid3DblClick(row); });
@@ -96,6 +98,13 @@ void ChartPanel::chartLookChanged() {
 }
 
 void ChartPanel::parameterListChanged() { listModel_->cellsChanged(); }
+
+void ChartPanel::linkStateChanged() {
+  const bool stale = linkDown(core_.state);
+  listDelegate_->setStale(stale);
+  list_->viewport()->update();
+  plot_->setFaded(stale);
+}
 
 void ChartPanel::captionsChanged() {
   const int language = core_.state.shell.LangIndex;

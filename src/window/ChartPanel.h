@@ -10,6 +10,7 @@ namespace varmex {
 
 class AxisBoxesBar;
 class GridModel;
+class SeriesListDelegate;
 class SeriesPlot;
 
 // Panel 1: the chart with its ten lines, the parameter list beside it (StringGrid3), the axis boxes and the
@@ -32,6 +33,8 @@ class ChartPanel : public QFrame, public View {
   void chartLookChanged() override;
   void parameterListChanged() override;
   void captionsChanged() override;
+  // While the link is down the last values and the lines are drawn faded.
+  void linkStateChanged() override;
 
  private:
   void StringGrid3DblClick(int row);
@@ -40,6 +43,7 @@ class ChartPanel : public QFrame, public View {
   SeriesPlot* plot_;
   GridModel* listModel_;
   QTableView* list_;
+  SeriesListDelegate* listDelegate_ = nullptr;
   AxisBoxesBar* boxes_;
 };
 

@@ -12,6 +12,7 @@
 #include "control/RunHandler.h"
 #include "i18n/AppTexts.h"
 #include "i18n/Language.h"
+#include "link/StatusLine.h"
 #include "models/GridModel.h"
 #include "window/AxisBoxesBar.h"
 #include "window/SeriesListDelegate.h"
@@ -138,5 +139,7 @@ void TformChart::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   emit visibilityChanged(false);
 }
+
+void TformChart::linkStateChanged() { plot_->setFaded(linkDown(core_.state)); }
 
 }  // namespace varmex

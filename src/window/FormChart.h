@@ -39,6 +39,7 @@ class TformChart : public QWidget, public View {
   void chartLookChanged() override;
   void parameterListChanged() override;
   void captionsChanged() override;
+  void linkStateChanged() override;
 
  signals:
   void visibilityChanged(bool visible);

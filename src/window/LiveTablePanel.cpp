@@ -7,7 +7,9 @@
 
 #include "control/ChartCommands.h"
 #include "control/RunHandler.h"
+#include "i18n/AppTexts.h"
 #include "i18n/Language.h"
+#include "link/StatusLine.h"
 #include "models/GridModel.h"
 #include "window/LiveTableHeader.h"
 #include "window/WidgetHelpers.h"
@@ -26,6 +28,8 @@ LiveTablePanel::LiveTablePanel(Core& core, QWidget* parent) : QFrame(parent), co
   view_->verticalHeader()->hide();
   view_->setColumnHidden(0, true);  // column 0 has width 0 in the grid: never shown
   view_->viewport()->installEventFilter(this);
+  // A cell whose formula failed tells why.
+  model_->setCellHints([this](int col, int row) { return formulaErrorHint(col, row); });
   connect(header_, &LiveTableHeader::doubleClicked, this,
           [this](int col, Qt::KeyboardModifiers modifiers) { StringGrid1DblClick(col, 0, modifiers); });
   auto* layout = new QVBoxLayout(this);
@@ -37,11 +41,15 @@ void LiveTablePanel::liveTableReset() {
   model_->reset();
   chartLookChanged();
   view_->setColumnHidden(0, true);
+  // A header that repaints works out where a resized column now stands, from the first column on: with its
+  // updates off while the columns are sized, sizing them costs the same per column however many there are.
+  header_->setUpdatesEnabled(false);
   fitColumnsToHeaders();
   // A loaded recording sizes its columns by their names.
   const auto& widths = core_.state.grids.liveColumnWidths;
   for (size_t c = 1; c < widths.size(); ++c)
     if (widths[c] > 0) view_->setColumnWidth(static_cast<int>(c), widths[c]);
+  header_->setUpdatesEnabled(true);
 }
 
 // Each column as wide as its name needs, within limits, on two lines where one would be too wide; the tooltip
@@ -70,7 +78,25 @@ void LiveTablePanel::fitColumnsToHeaders() {
   header_->setFixedHeight((twoLines ? 2 : 1) * fm.lineSpacing() + 8);
 }
 
-void LiveTablePanel::liveTableRowAppended() { model_->syncRows(); }
+QString LiveTablePanel::formulaErrorHint(int col, int row) const {
+  const State& s = core_.state;
+  if (s.grids.StringGrid1.cell(col, row) != kFormulaErrorMark) return {};
+  const size_t c = static_cast<size_t>(col - 1);
+  const auto& errors = s.formulaFaults.columnError;
+  if (col < 1 || c >= errors.size() || c >= s.profile.columns.size() || errors[c].empty()) return {};
+  const ProfileColumn& column = s.profile.columns[c];
+  return qstr(appText(s.shell.LangIndex, AppText::ColumnFormulaFailed, {column.name, column.formula, errors[c]}));
+}
+
+void LiveTablePanel::liveTableRowAppended() {
+  model_->syncRows();
+  linkStateChanged();  // a new row is current
+}
+
+void LiveTablePanel::linkStateChanged() {
+  const bool stale = linkDown(core_.state);
+  model_->setStaleRow(stale ? core_.state.grids.StringGrid1.rowCount() - 1 : -1);
+}
 void LiveTablePanel::liveTableCellChanged(int col, int row) { model_->cellChanged(col, row); }
 void LiveTablePanel::liveTableScrollToLast() { view_->scrollToBottom(); }
 

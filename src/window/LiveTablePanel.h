@@ -25,6 +25,8 @@ class LiveTablePanel : public QFrame, public View {
   void liveTableCellChanged(int col, int row) override;
   void liveTableScrollToLast() override;
   void chartLookChanged() override;
+  // While the link is down the last row is drawn gray: its values are no longer current.
+  void linkStateChanged() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +34,8 @@ class LiveTablePanel : public QFrame, public View {
  private:
   void StringGrid1DblClick(int col, int row, Qt::KeyboardModifiers modifiers);
   void fitColumnsToHeaders();
+  // The tooltip of a cell showing the error mark: the formula and why it failed; empty for any other cell.
+  QString formulaErrorHint(int col, int row) const;
 
   Core& core_;
   GridModel* model_;

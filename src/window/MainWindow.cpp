@@ -17,10 +17,10 @@
 #include <iostream>
 
 #include "control/ChartCommands.h"
-#include "control/Recovery.h"
+#include "control/Recordings.h"
 #include "control/RunHandler.h"
 #include "i18n/AppTexts.h"
-#include "link/SilenceWatch.h"
+#include "link/StatusLine.h"
 #include "render/ReportPainter.h"
 #include "search/SearchProgress.h"
 #include "shell/PanelLayout.h"
@@ -34,6 +34,7 @@
 #include "window/ReportWindow.h"
 #include "window/RibbonBar.h"
 #include "window/RibbonGroup.h"
+#include "window/SessionQuestions.h"
 #include "window/SettingsPanel.h"
 #include "window/UnsavedSessionNotice.h"
 #include "window/WidgetHelpers.h"
@@ -66,6 +67,23 @@ QMessageBox::Icon boxIconOf(NoticeKind kind) {
   }
 }
 
+// A status-bar text that must be seen (a warning, a lost link) stands out in its colours, the same on a light
+// or a dark desktop.
+void setTone(QLabel* label, StatusTone tone) {
+  switch (tone) {
+    case StatusTone::Alert:
+      label->setStyleSheet("QLabel { background: #c62828; color: white; padding: 1px 6px; font-weight: bold; }");
+      break;
+    case StatusTone::Warning:
+      label->setStyleSheet("QLabel { background: #ffd54f; color: black; padding: 1px 6px; }");
+      break;
+    default:
+      label->setStyleSheet(QString());
+      break;
+  }
+  label->setProperty("tone", static_cast<int>(tone));
+}
+
 }  // namespace
 
 TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
@@ -95,13 +113,17 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
   connect(ribbon_, &RibbonBar::saveRequested, this, [this] { file_btnSaveClick(); });
   connect(ribbon_, &RibbonBar::loadRequested, this, [this] { file_btnLoadClick(); });
   recordings_ = new RecordingFiles(core, this);
+  questions_ = new SessionQuestions(core, *recordings_, this);
+  connect(ribbon_, &RibbonBar::clearRequested, questions_, &SessionQuestions::clear);
   sessionNotice_ = new UnsavedSessionNotice(core, area);
   connect(sessionNotice_, &UnsavedSessionNotice::openRequested, this, [this] {
-    Core& c = program_.core;
-    recordings_->loadFrom(qstr(c.state.recording.offeredSession), [&c] { unsavedSessionOpened(c); });
+    SessionKeeper& sessions = program_.sessions;
+    recordings_->loadFrom(
+        qstr(program_.core.state.recording.offeredSession), [&sessions] { sessions.unsavedSessionOpened(); },
+        RecordingOrigin::UnsavedSession);
   });
   connect(sessionNotice_, &UnsavedSessionNotice::discardRequested, this,
-          [this] { runHandler(program_.core, [this] { discardUnsavedSession(program_.core); }); });
+          [this] { runHandler(program_.core, [this] { program_.sessions.discardUnsavedSession(); }); });
   // The application menu is hidden: the window carries the shortcuts.
   const std::pair<const char*, QKeySequence> shortcuts[] = {
       {"Action1", QKeySequence(Qt::CTRL | Qt::Key_S)},
@@ -122,8 +144,14 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
   connect(print, &QAction::triggered, this, &TSDIAppForm::printLastReport);
   addAction(print);
 
+  linkLabel_ = new QLabel(this);
+  linkLabel_->setObjectName("LinkState");
+  setTone(linkLabel_, StatusTone::Alert);
+  linkLabel_->hide();
   statusLabel_ = new QLabel(this);
   statusLabel_->setObjectName("StatusBar");
+  portLabel_ = new QLabel(this);
+  portLabel_->setObjectName("PortState");
   demoLabel_ = new QLabel(this);
   demoLabel_->setObjectName("DemoBanner");
   searchBar_ = new QProgressBar(this);
@@ -131,8 +159,10 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
   searchBar_->setMaximumWidth(200);
   searchBar_->setTextVisible(false);
   searchBar_->hide();
+  statusBar()->addWidget(linkLabel_);
   statusBar()->addWidget(statusLabel_, 1);
   statusBar()->addPermanentWidget(searchBar_);
+  statusBar()->addPermanentWidget(portLabel_);
   statusBar()->addPermanentWidget(demoLabel_);
 
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -147,6 +177,7 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
     views_.add(*v);
   ribbon_->indicatorsChanged();
   ribbon_->portButtonChanged();
+  portButtonChanged();
   ribbon_->controlValuesChanged();
 }
 
@@ -206,12 +237,33 @@ void TSDIAppForm::messageBox(NoticeKind kind, const std::string& text) {
   box->open();
 }
 
-void TSDIAppForm::statusTextChanged() {
-  // While a search runs the status bar tells how far it has got.
-  if (!program_.core.state.search.SearchActive) statusLabel_->setText(qstr(statusBarText(program_.core.state)));
+void TSDIAppForm::showStatusMessage() {
+  const StatusLine message = statusMessage(program_.core.state);
+  statusLabel_->setText(qstr(message.text));
+  setTone(statusLabel_, message.tone);
 }
 
-void TSDIAppForm::statusMessage(const std::string& text) {
+void TSDIAppForm::statusTextChanged() {
+  // While a search runs the status bar tells how far it has got.
+  if (!program_.core.state.search.SearchActive) showStatusMessage();
+}
+
+void TSDIAppForm::linkStateChanged() {
+  const std::string trouble = linkTroubleText(program_.core.state);
+  linkLabel_->setText(qstr(trouble));
+  linkLabel_->setVisible(!trouble.empty());
+}
+
+void TSDIAppForm::portButtonChanged() {
+  const ShellState& s = program_.core.state.shell;
+  const int language = s.LangIndex;
+  portLabel_->setText(s.port.name.empty() ? QString()
+                      : s.port.rate > 0
+                          ? qstr(appText(language, AppText::PortOpenState, {s.port.name, std::to_string(s.port.rate)}))
+                          : qstr(appText(language, AppText::PortClosedState, {s.port.name})));
+}
+
+void TSDIAppForm::statusBarMessage(const std::string& text) {
   constexpr int kShownMs = 8000;
   statusBar()->showMessage(qstr(text), kShownMs);
 }
@@ -220,12 +272,15 @@ void TSDIAppForm::searchChanged() {
   const State& s = program_.core.state;
   if (!s.search.SearchActive) {
     searchBar_->hide();
-    statusLabel_->setText(qstr(statusBarText(s)));
+    showStatusMessage();
     return;
   }
   // Between two rates the search has nothing new to say: the last text stays.
   const std::string text = searchStatusText(s);
-  if (!text.empty()) statusLabel_->setText(qstr(text));
+  if (!text.empty()) {
+    statusLabel_->setText(qstr(text));
+    setTone(statusLabel_, StatusTone::Plain);
+  }
   const SearchProgress progress = searchProgress(s.search);
   searchBar_->setRange(0, progress.total);
   searchBar_->setValue(progress.done);
@@ -242,12 +297,24 @@ void TSDIAppForm::demoBannerChanged() {
 
 void TSDIAppForm::captionsChanged() {
   demoBannerChanged();
-  statusTextChanged();  // its own messages follow the language
+  // The status bar's own texts follow the language.
+  statusTextChanged();
+  linkStateChanged();
+  portButtonChanged();
 }
 
 // ---- exit ----
 
+void TSDIAppForm::closeWithoutAsking() {
+  questions_->closeWithoutAsking();
+  close();
+}
+
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
+  if (!questions_->mayClose()) {
+    event->ignore();
+    return;
+  }
   // A wait running below (a profile's version probe) ends and unwinds, and no new one starts.
   program_.core.loop.requestQuit();
   saveOnExit();
@@ -312,7 +379,7 @@ void TSDIAppForm::printLastReport() {
   const QList<ReportWindow*> reports = findChildren<ReportWindow*>(Qt::FindDirectChildrenOnly);
   for (auto it = reports.rbegin(); it != reports.rend(); ++it)
     if ((*it)->isVisible() && !(*it)->reading()) return (*it)->ButtonReportPrint();
-  statusMessage(appText(program_.core.state.shell.LangIndex, AppText::NoReportToPrint));
+  statusBarMessage(appText(program_.core.state.shell.LangIndex, AppText::NoReportToPrint));
 }
 
 // ---- layout ----

@@ -28,6 +28,7 @@ class LiveTablePanel;
 class NoticeBanner;
 class RecordingFiles;
 class RibbonBar;
+class SessionQuestions;
 class SettingsPanel;
 class TformChart;
 class UnsavedSessionNotice;
@@ -49,6 +50,10 @@ class TSDIAppForm : public QMainWindow, public View {
   NoticeBanner* noticeBanner() const { return banner_; }
   RecordingFiles* recordings() const { return recordings_; }
   UnsavedSessionNotice* unsavedSessionNotice() const { return sessionNotice_; }
+  SessionQuestions* sessionQuestions() const { return questions_; }
+  // Closes the window without asking about unsaved rows (a signal: nobody may be there to answer); they stay
+  // in this run's session file, offered at the next start.
+  void closeWithoutAsking();
   QFrame* panel(int i) const { return panels_[i]; }
   ChartPanel* chartPanel() const { return chartPanel_; }
   TformChart* formChart() const { return formChart_; }
@@ -70,7 +75,9 @@ class TSDIAppForm : public QMainWindow, public View {
   void messageBox(NoticeKind kind, const std::string& text) override;
   void panelsChanged() override;
   void statusTextChanged() override;
-  void statusMessage(const std::string& text) override;
+  void statusBarMessage(const std::string& text) override;
+  void linkStateChanged() override;
+  void portButtonChanged() override;
   void demoBannerChanged() override;
   void captionsChanged() override;
   void searchChanged() override;
@@ -86,11 +93,12 @@ class TSDIAppForm : public QMainWindow, public View {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   // Closing the main window ends the program, even while a handler is waiting below this call; the chart
-  // settings and the chart window's place are written.
+  // settings and the chart window's place are written. With unsaved rows it asks first.
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void layoutPanels();
+  void showStatusMessage();
   void file_btnSaveClick();
   void file_btnLoadClick();
   void saveOnExit();
@@ -109,13 +117,16 @@ class TSDIAppForm : public QMainWindow, public View {
   std::array<QFrame*, 4> panels_{};
   NoticeBanner* banner_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;
-  QLabel* statusLabel_ = nullptr;
+  QLabel* linkLabel_ = nullptr;    // a lost port or a silent unit, in red, for as long as it lasts
+  QLabel* statusLabel_ = nullptr;  // the unit's stage, or a warning about the profile
+  QLabel* portLabel_ = nullptr;    // the port's name and rate
   QLabel* demoLabel_ = nullptr;
   QProgressBar* searchBar_ = nullptr;  // how far a running product search has got
   RecordingFiles* recordings_ = nullptr;
   UnsavedSessionNotice* sessionNotice_ = nullptr;
   QPointer<ReportWindow> readingWindow_;  // the window of the report being read
   bool readingWindowShown_ = false;       // it was opened for the report being built (and may be closed)
+  SessionQuestions* questions_ = nullptr;
 };
 
 }  // namespace varmex

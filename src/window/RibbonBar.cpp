@@ -358,7 +358,7 @@ RibbonGroup* RibbonBar::buildViewGroup() {
   chartWindowButton->setDefaultAction(chartWindow);
   group->addItem(chartWindowButton);
   auto* clear = largeButton(group);
-  clear->setDefaultAction(makeAction("view_btnClear", "clear", [this] { btnClearClick(core_); }));
+  clear->setDefaultAction(makeAction("view_btnClear", "clear", [this] { emit clearRequested(); }));
   group->addItem(clear);
   return group;
 }

@@ -47,6 +47,7 @@ class RibbonBar : public QTabWidget, public View {
   void profileGroupsChanged() override;
   void menuMarksChanged() override;
   void faultCaptionChanged() override;
+  void linkStateChanged() override;
   void searchChanged() override;
 
   // Folds groups, the least used first, until the ribbon fits its width; unfolds them when there is room.
@@ -62,6 +63,7 @@ class RibbonBar : public QTabWidget, public View {
   void exitRequested();
   void saveRequested();
   void loadRequested();
+  void clearRequested();  // the window asks first when rows would be lost
   void chartWindowToggled(bool show);
 
  private:

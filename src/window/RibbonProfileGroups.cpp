@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "link/AdapterSelfTest.h"
+#include "link/StatusLine.h"
 #include "profiles/Buttons.h"
 #include "window/RibbonBar.h"
 #include "window/RibbonGroup.h"
@@ -107,11 +108,16 @@ void RibbonBar::faultCaptionChanged() {
   const QString hint = QString::fromStdString(s.malfunctionsHint);
   // A fault the unit reports stands out in a warning colour until it is gone, on the group's button when the
   // group is folded too.
-  const bool fault = s.malfunctionsCode > 0;
-  const QString warning = fault ? QStringLiteral(
-                                      "QToolButton { background-color: #ffb300; color: black; "
-                                      "border: 1px solid #c62828; border-radius: 3px; }")
-                                : QString();
+  // While the link is down the last fault reported is no longer known to hold: it is shown faded, not amber.
+  const bool stale = linkDown(core_.state);
+  const bool fault = s.malfunctionsCode > 0 && !stale;
+  const QString warning =
+      fault ? QStringLiteral(
+                  "QToolButton { background-color: #ffb300; color: black; "
+                  "border: 1px solid #c62828; border-radius: 3px; }")
+      : s.malfunctionsCode > 0
+          ? QStringLiteral("QToolButton { background-color: #e0e0e0; color: #757575; border-radius: 3px; }")
+          : QString();
   if (items.size() > 1)
     if (auto* b = qobject_cast<QToolButton*>(items[1])) {
       b->setText(QString::fromStdString(s.malfunctionsCaption));
@@ -123,8 +129,11 @@ void RibbonBar::faultCaptionChanged() {
   fold->setProperty("warning", fault);
   fold->setStyleSheet(warning);
   groups_[4]->setCaption(groups_[4]->caption());
-  if (fault) fold->setText(QString::fromStdString(s.malfunctionsCaption).trimmed() + QStringLiteral(" \u25BE"));
+  if (s.malfunctionsCode > 0)
+    fold->setText(QString::fromStdString(s.malfunctionsCaption).trimmed() + QStringLiteral(" \u25BE"));
   groups_[4]->setToolTip(hint);
 }
+
+void RibbonBar::linkStateChanged() { faultCaptionChanged(); }
 
 }  // namespace varmex

@@ -29,7 +29,8 @@ void SeriesListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   const QString text = index.data(Qt::DisplayRole).toString();
   painter->save();
   painter->fillRect(cell, background_);
-  painter->setPen(option.palette.color(QPalette::Text));
+  // The background is always light: the text is dark whatever the desktop's palette.
+  painter->setPen(Qt::black);
   const int ascent = option.fontMetrics.ascent();
   if (text.isEmpty()) {
     painter->restore();
@@ -44,6 +45,7 @@ void SeriesListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     QFont bold("Segoe UI", 10);
     bold.setBold(true);
     painter->setFont(bold);
+    if (stale_) painter->setPen(Qt::gray);
     painter->drawText(cell.topLeft() + QPoint(4, 15 + QFontMetrics(bold).ascent()), text);
   } else {
     painter->drawText(cell.topLeft() + QPoint(6, 4 + ascent), text);

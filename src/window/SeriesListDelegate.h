@@ -17,6 +17,9 @@ class SeriesListDelegate : public QStyledItemDelegate {
   SeriesListDelegate(Kind kind, std::function<SeriesColor(int)> colorOf, Rgb background, QObject* parent);
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // Stale values (the unit's link is down) are drawn gray.
+  void setStale(bool stale) { stale_ = stale; }
+  bool stale() const { return stale_; }
 
   static constexpr int kRowHeight = 40;
 
@@ -24,6 +27,7 @@ class SeriesListDelegate : public QStyledItemDelegate {
   Kind kind_;
   std::function<SeriesColor(int)> colorOf_;
   QColor background_;
+  bool stale_ = false;
 };
 
 }  // namespace varmex

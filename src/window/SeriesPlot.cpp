@@ -119,11 +119,19 @@ void SeriesPlot::setAxes(const AxisScale& left, const AxisScale& bottom) {
 
 void SeriesPlot::setLineLook(int line, SeriesColor color, bool shown) {
   const Rgb c = rgbOf(color);
+  colors_[static_cast<size_t>(line)] = color;
   for (QCPCurve* curve : {parts_[static_cast<size_t>(line)].body, parts_[static_cast<size_t>(line)].tail}) {
-    curve->setPen(QPen(QColor(c.r, c.g, c.b), kLineWidth));
+    curve->setPen(QPen(QColor(c.r, c.g, c.b, faded_ ? 70 : 255), kLineWidth));
     curve->setVisible(shown);
   }
   scheduleReplot(true);
+}
+
+void SeriesPlot::setFaded(bool faded) {
+  if (faded == faded_) return;
+  faded_ = faded;
+  for (int k = 0; k < static_cast<int>(parts_.size()); ++k)
+    setLineLook(k, colors_[static_cast<size_t>(k)], parts_[static_cast<size_t>(k)].body->visible());
 }
 
 void SeriesPlot::setWindowFromAxis() {

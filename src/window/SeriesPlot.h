@@ -29,6 +29,9 @@ class SeriesPlot : public QWidget {
   // The visible ranges and the grid steps (0: the plot picks them).
   void setAxes(const AxisScale& left, const AxisScale& bottom);
   void setLineLook(int line, SeriesColor color, bool shown);
+  // Faded, every line is drawn pale: its points are no longer current (the unit's link is down).
+  void setFaded(bool faded);
+  bool faded() const { return faded_; }
   // Points were appended to the line: only its tail is redrawn.
   void pointAdded(int line);
   // The line's points were replaced (cleared, replotted, or its window's Clear).
@@ -72,6 +75,8 @@ class SeriesPlot : public QWidget {
   QCPLayer* tails_ = nullptr;
   std::array<Line, 10> parts_{};
   std::array<DecimatedLine, 10> lines_;
+  std::array<SeriesColor, 10> colors_{};
+  bool faded_ = false;
   bool stale_ = true;  // hidden while points came: everything is rebuilt when shown
   bool wholeDue_ = false, tailsDue_ = false, replotQueued_ = false;
   bool dragging_ = false;

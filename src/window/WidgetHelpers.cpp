@@ -14,6 +14,10 @@ void paintBackground(QWidget* w, const Rgb& c) {
   QPalette pal = w->palette();
   pal.setColor(QPalette::Base, QColor(c.r, c.g, c.b));
   pal.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
+  // The background is light whatever the desktop's palette: the text on it stays dark, also on a dark desktop.
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    pal.setColor(role, Qt::black);
+  pal.setColor(QPalette::PlaceholderText, QColor(0x60, 0x60, 0x60));
   w->setPalette(pal);
 }
 

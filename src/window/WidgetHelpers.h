@@ -13,7 +13,8 @@ namespace varmex {
 
 inline QString qstr(const std::string& s) { return QString::fromStdString(s); }
 
-// Base and window colour of a widget: the grids, the information panel and the edit boxes share one.
+// Base and window colour of a widget: the grids, the information panel and the edit boxes share one; its texts
+// are dark on it.
 void paintBackground(QWidget* widget, const Rgb& colour);
 // One of the four work panels below the ribbon.
 QFrame* makePanelFrame(QWidget* parent, const char* name);

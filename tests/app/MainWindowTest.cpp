@@ -186,7 +186,7 @@ class MainWindowTest : public QObject {
     QMap<QString, QString> out;
     for (QObject* o : window_->findChildren<QObject*>()) {
       const QString name = o->objectName();
-      if (name.isEmpty() || name == "StatusBar" || name == "DemoBanner") continue;
+      if (name.isEmpty() || name == "StatusBar" || name == "DemoBanner" || name == "PortState") continue;
       if (qobject_cast<RibbonGroup*>(o->parent())) continue;  // a group's caption label: the group names it
       // The detached chart window retitles itself by its own timer (its test is in ChartWindowTest).
       if (auto* w = qobject_cast<QWidget*>(o); w && w->window() != window_) continue;

@@ -122,6 +122,7 @@ class UsabilityWindowTest : public QObject {
   }
 
   QString statusBar() { return window_->findChild<QLabel*>("StatusBar")->text(); }
+  QString linkState() { return window_->findChild<QLabel*>("LinkState")->text(); }
   QString appTextIn(int language, AppText text, std::initializer_list<std::string> values = {}) {
     return QString::fromStdString(appText(language, text, values));
   }
@@ -138,11 +139,12 @@ class UsabilityWindowTest : public QObject {
     QCOMPARE(statusBar(), stage);
     const int rows = window_->liveTableModel()->rowCount();
     for (int waited = 0; waited < 1200 && statusBar() == stage; waited += 100) loop_->advance(100);
-    QCOMPARE(statusBar(), appTextIn(0, AppText::NoDataFor, {"5"}));
+    QCOMPARE(linkState(), appTextIn(0, AppText::NoDataFor, {"5"}));
+    QCOMPARE(statusBar(), QString());  // the last stage is not where the unit is now
     QCOMPARE(state().shell.rxImage, Image::PortClosed);
     QCOMPARE(window_->imageOf("ConnectRx"), Image::PortClosed);
     loop_->advance(2000);
-    QCOMPARE(statusBar(), appTextIn(0, AppText::NoDataFor, {"7"}));
+    QCOMPARE(linkState(), appTextIn(0, AppText::NoDataFor, {"7"}));
     QVERIFY(memoLines().last().endsWith(appTextIn(0, AppText::NoDataFor, {"5"})));
     QCOMPARE(memoLines().filter(appTextIn(0, AppText::NoDataFor, {"5"})).size(), 1);
     QCOMPARE(memoLines().filter("No data").size(), 1);
@@ -152,7 +154,7 @@ class UsabilityWindowTest : public QObject {
     simulator_->setLineRate(2400);
     loop_->advance(6000);
     QCOMPARE(memoLines().filter("Data again after").size(), 1);
-    QVERIFY2(!statusBar().startsWith("No data"), qPrintable(statusBar()));
+    QVERIFY(window_->findChild<QLabel*>("LinkState")->isHidden());
     QVERIFY(window_->liveTableModel()->rowCount() > rows);
     loop_->advance(1000);
     QCOMPARE(state().shell.rxImage == Image::PortClosed, false);

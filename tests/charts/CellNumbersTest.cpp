@@ -4,7 +4,9 @@
 
 using namespace varmex;
 
-TEST(CellNumbersTest, NumbersInTheUsersLocaleOrWithAPoint) {
+// A recording made where the comma is the decimal separator charts everywhere: "." and "," both separate the
+// decimals, whatever the user's locale (the program never writes thousands separators).
+TEST(CellNumbersTest, NumbersWithADecimalPointOrComma) {
   struct Case {
     const char* text;
     char separator;
@@ -14,7 +16,8 @@ TEST(CellNumbersTest, NumbersInTheUsersLocaleOrWithAPoint) {
       {"12.5", '.', 12.5},
       {"12.5", ',', 12.5},
       {"12,5", ',', 12.5},
-      {"12,5", '.', std::nullopt},
+      {"12,5", '.', 12.5},
+      {"-0,25", '.', -0.25},
       {"-200", '.', -200},
       {"1000", ',', 1000},
       {"0.33", '.', 0.33},
@@ -47,7 +50,7 @@ TEST(CellNumbersTest, AColumnWithDecimalsIsNumericInBothLocalesAndTextStaysText)
     EXPECT_TRUE(isNumericColumn(table, 2, separator)) << separator;
     EXPECT_TRUE(isNumericColumn(table, 3, separator));
   }
-  table.setCell(2, 3, "12,75");  // a decimal comma only counts where the user writes one
-  EXPECT_FALSE(isNumericColumn(table, 2, '.'));
+  table.setCell(2, 3, "12,75");  // a decimal comma counts in every locale
+  EXPECT_TRUE(isNumericColumn(table, 2, '.'));
   EXPECT_TRUE(isNumericColumn(table, 2, ','));
 }

@@ -103,12 +103,12 @@ TEST_F(ChartFixture, DecimalColumnsPlotInEitherLocaleAndTextColumnsAreLogged) {
   StringGrid1DblClick(core, 3, 1, false);
   EXPECT_EQ(points(0), (Points{{1, 12.5}, {2, 12.25}, {4, 13}}));
 
-  // "12,5" is text where the user writes a point: the cell is logged and nothing plotted.
+  // Where the user writes a point, a recording made with decimal commas charts all the same.
   toggleColumnChartLine(core, 3);
   s.shell.decimalSeparator = '.';
   StringGrid1DblClick(core, 3, 1, false);
-  EXPECT_FALSE(s.profile.columns[2].plotted);
-  EXPECT_EQ(lastInfo(), "T  12,5");
+  EXPECT_TRUE(s.profile.columns[2].plotted);
+  EXPECT_EQ(points(0), (Points{{1, 12.5}, {2, 12.25}, {4, 13}}));
 
   for (bool ctrl : {false, true}) {
     StringGrid1DblClick(core, 1, 3, ctrl);
@@ -275,11 +275,16 @@ TEST_F(SettingsFixture, AnUnusableFileIsNamedAndLeavesTheDefaults) {
     EXPECT_EQ(s.chart.seriesColor, kDefaultSeriesColors);
     EXPECT_EQ(s.shell.LangIndex, 1);  // the language stays
   }
-  // A language index outside the table's columns gives English.
-  write(file, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 9");
-  s.shell.LangIndex = 1;
-  charFormCreate(core);
-  EXPECT_EQ(s.shell.LangIndex, 0);
+  // A language the program has is taken; a column of the table it has no texts for (Hungarian, Romanian,
+  // Finnish, the empty one) would blank the window and leaves the language as it is; an index outside the
+  // table's columns gives English.
+  const std::pair<int, int> languages[] = {{2, 2}, {6, 6}, {0, 0}, {3, 1}, {4, 1}, {5, 1}, {7, 1}, {9, 0}, {-1, 0}};
+  for (const auto& [stored, shown] : languages) {
+    write(file, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 " + std::to_string(stored));
+    s.shell.LangIndex = 1;
+    charFormCreate(core);
+    EXPECT_EQ(s.shell.LangIndex, shown) << stored;
+  }
 }
 
 TEST_F(SettingsFixture, AFailedWriteNamesTheFileAndKeepsTheOldOne) {

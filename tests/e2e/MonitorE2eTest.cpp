@@ -3,6 +3,7 @@
 // bounded; nothing here measures how long anything takes.
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -77,6 +78,30 @@ class MonitorE2eTest : public QObject {
 
     QCOMPARE(exported(saved), rows);
     QCOMPARE(loadedInTheWindow(saved), rows);
+  }
+
+  // A duration of weeks is a duration of weeks (beyond 2,147,483 s it used to end at once or never); with --time
+  // each row starts with the local date and time it arrived.
+  void aLongRunKeepsGoingAndTimesItsRows() {
+    QVERIFY(sim_.start("air", link()));
+    QProcess monitor;
+    monitor.start(VARMEX_TOOL_PATH, monitorArguments(link(), {"--duration", "4294968", "--csv", "--time"}));
+    QByteArray rows;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          rows += monitor.readAllStandardOutput();
+          return rows.count('\n') >= 3 || monitor.state() == QProcess::NotRunning;
+        },
+        kWaitMs));
+    QCOMPARE(monitor.state(), QProcess::Running);
+    monitor.terminate();
+    QVERIFY(monitor.waitForFinished(kWaitMs));
+    QCOMPARE(monitor.exitCode(), 0);
+    rows += monitor.readAllStandardOutput();
+    const QStringList lines = QString::fromUtf8(rows).split("\r\n", Qt::SkipEmptyParts);
+    QVERIFY(lines[0].startsWith("Time,Stage,Mode,Running time,"));
+    const QRegularExpression stamped(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3},)");
+    for (const QString& line : lines.mid(1)) QVERIFY2(stamped.match(line).hasMatch(), qPrintable(line));
   }
 
   // SIGTERM (as Ctrl+C) ends the monitor the normal way: the rows so far are printed and saved.

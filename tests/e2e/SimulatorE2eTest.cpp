@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -168,6 +170,15 @@ class SimulatorE2eTest : public test::E2eWindowTest {
     QVERIFY(QTest::qWaitFor([&] { return window_->liveTableModel()->rowCount() >= 3; }, kWaitMs));
     // The unit answers the periodic variable read: the tool knows it speaks variable frames.
     QVERIFY(QTest::qWaitFor([&] { return state().link.IntegralMode; }, kWaitMs));
+
+    // The demo's rows are a session like any other: closing asks before they are lost.
+    window_->close();
+    QMessageBox* question = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (question = window_->findChild<QMessageBox*>("SaveQuestion")); }, kWaitMs));
+    QVERIFY(question->isVisible());
+    QVERIFY(window_->isVisible());
+    question->findChild<QPushButton*>("DontSaveButton")->click();
+    QVERIFY(!window_->isVisible());
   }
 };
 

@@ -225,11 +225,16 @@ TEST_F(FixedAnswers, SettingsAnswerIsStoredWholeAndItsPayloadBecomesTheBlock) {
   EXPECT_EQ(s.device.SettingsBytes, (Bytes{4, 5}));
 }
 
-TEST_F(FixedAnswers, ASettingsCommandThatIsNoNumberEndsTheFrameBeforeTheHandlers) {
-  settingCommands({"5x"});
-  addHandler({9}, 6);
-  interpret(0x04, 0x0009, {});
-  EXPECT_TRUE(s.shell.Memo2.empty());
+// A settings command that is no number recognises no settings answer, and every handler still runs.
+TEST_F(FixedAnswers, ASettingsCommandThatIsNoNumberStopsNoHandler) {
+  for (const char* command : {"5x", ""}) {
+    s.shell.Memo2.clear();
+    settingCommands({command});
+    s.profile.handlers.clear();
+    addHandler({9}, 6);
+    interpret(0x04, 0x0009, {});
+    EXPECT_EQ(s.shell.Memo2.size(), 1u) << command;
+  }
 }
 
 }  // namespace

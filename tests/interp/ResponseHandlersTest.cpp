@@ -243,6 +243,55 @@ TEST_F(Handlers, AnErrorKeepsWhatWasAppliedAndTheNextFrameRunsNormally) {
   EXPECT_EQ(lastRowCell(2), "8");
 }
 
+// A formula that cannot be computed shows the error mark instead of a plausible number, keeps the engine's error
+// for the cell's hint and is logged once, however many frames it fails on; the other columns go on.
+TEST_F(Handlers, ABrokenFormulaShowsTheErrorMarkAndIsLoggedOnce) {
+  struct Case {
+    std::string formula;
+    Bytes payload;
+  };
+  const Case cases[] = {
+      {"((a3*256+a4", {1, 2, 3, 4}},          // brackets
+      {"foo(a8)", {1, 2, 3, 4, 5, 6, 7, 8}},  // no such function
+      {"a3*256+a5", {1, 2, 3, 4}},            // past the payload: the CRC is no data
+      {"a1/0", {1}},                          // division by 0
+      {"$123456789+a1", {1}},                 // the engine throws
+      {"(a1,98,99", {1}},                     // a list column whose value fails
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    s.profile.columns.clear();
+    s.formulaFaults = {};
+    s.shell.Memo2.clear();
+    addColumn(92, c.formula);
+    addColumn(92, "a1+1");
+    s.chart.SeriesColumns[0] = 1;
+    for (int frame = 0; frame < 3; ++frame) status(c.payload);
+    EXPECT_EQ(lastRowCell(1), kFormulaErrorMark);
+    EXPECT_EQ(s.chart.StringGrid3.cell(0, 0), kFormulaErrorMark);
+    EXPECT_EQ(lastRowCell(2), "2");
+    ASSERT_EQ(s.formulaFaults.columnError.size(), 2u);
+    EXPECT_FALSE(s.formulaFaults.columnError[0].empty());
+    ASSERT_EQ(s.shell.Memo2.size(), 1u);
+    EXPECT_NE(s.shell.Memo2[0].find(c.formula), std::string::npos) << s.shell.Memo2[0];
+    EXPECT_NE(s.shell.Memo2[0].find(s.formulaFaults.columnError[0]), std::string::npos) << s.shell.Memo2[0];
+  }
+}
+
+// A handler's argument that cannot be computed shows the mark in the log line it extends, and no fault code.
+TEST_F(Handlers, ABrokenHandlerArgumentShowsNoValue) {
+  addHandler({0x0F}, 6);
+  addHandler({0x0F}, 5, "a9");
+  addHandler({0x0F}, 7, "a9");
+  status({1});
+  status({1});
+  ASSERT_EQ(s.shell.Memo2.size(), 3u);
+  EXPECT_EQ(s.shell.Memo2[0], kFormulaErrorMark);
+  EXPECT_NE(s.shell.Memo2[1].find("a9"), std::string::npos);
+  EXPECT_EQ(s.shell.Memo2[2], kFormulaErrorMark);
+  EXPECT_EQ(s.surface.FaultCaptionText, "");
+}
+
 TEST_F(Handlers, AnXAxisBeyondTheColumnsEndsTheFrame) {
   addColumn(92, "a1");
   s.profile.columns[0].plotted = true;

@@ -25,20 +25,41 @@ struct ShortFrames : InterpFixture {
   }
 };
 
+// Whatever a frame declares, its formulas read only the payload bytes it carries: a column that needs a byte
+// beyond them (or one of the CRC's) shows the error mark, never a number made of other bytes.
 TEST_F(ShortFrames, NothingIsReadPastThePacket) {
   const uint16_t commands[] = {0x0121, 0x0120, 0x0122, 0x0123, 0x0404, 0x0004, 0x000B,
                                0x002A, 0x002B, 0x0006, 0x0002, 0x0005, 0x000F};
+  const Bytes payloads[] = {
+      {}, {17}, {3, 1}, {0, 1, 2}, {1, 1, 1, 1, 1, 1}, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8}};
+  int rowsChecked = 0;
   for (bool awaiting : {false, true}) {
     s.selection.VersionRequestActive = awaiting;
     for (uint16_t command : commands) {
-      for (const Bytes& payload : {Bytes{}, Bytes{17}, Bytes{3, 1}, Bytes{0, 1, 2}}) {
-        SCOPED_TRACE(::testing::Message() << std::hex << command << " " << toHex(payload));
-        interpret(truncated(250, command, payload));
-        interpret(buildCommandFrame(kStatus, command, payload));
+      for (const Bytes& payload : payloads) {
+        for (const bool whole : {false, true}) {
+          SCOPED_TRACE(::testing::Message() << std::hex << command << " " << toHex(payload) << (whole ? " whole" : ""));
+          const int rows = s.grids.StringGrid1.rowCount();
+          interpret(whole ? buildCommandFrame(kStatus, command, payload) : truncated(250, command, payload));
+          if (s.grids.StringGrid1.rowCount() == rows) continue;
+          ++rowsChecked;
+          int sum = 0;
+          for (uint8_t b : payload) sum += b;
+          EXPECT_EQ(lastRowCell(1), payload.size() >= 8 ? std::to_string(sum) : std::string(kFormulaErrorMark));
+          if (payload.empty())
+            EXPECT_EQ(lastRowCell(2), kFormulaErrorMark);
+          else
+            EXPECT_NE(lastRowCell(2), kFormulaErrorMark);
+        }
       }
     }
   }
-  for (size_t size = 0; size < 5; ++size) interpret(Bytes(size, 0xAA));
+  EXPECT_GT(rowsChecked, 0);
+  for (size_t size = 0; size < 5; ++size) {
+    const int rows = s.grids.StringGrid1.rowCount();
+    interpret(Bytes(size, 0xAA));
+    EXPECT_EQ(s.grids.StringGrid1.rowCount(), rows);
+  }
 }
 
 TEST_F(ShortFrames, DecodingUsesOnlyTheBytesReceived) {

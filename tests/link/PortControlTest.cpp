@@ -52,7 +52,8 @@ TEST_F(PortControl, ALostAdapterIsReportedOnceUntilThePortIsOpenedAgain) {
   connect_btnOpenCloseClick(core);
   port.failDevice("Inappropriate ioctl for device");
   EXPECT_FALSE(port.Connected());
-  const std::string text = "No connection: /dev/ttyUSB0 (Inappropriate ioctl for device)";
+  // What happened, not the system's reason for the failed read.
+  const std::string text = "No connection: /dev/ttyUSB0, the device was disconnected";
   ASSERT_EQ(view.notices.size(), 1u);
   EXPECT_EQ(view.notices[0].kind, NoticeKind::Error);
   EXPECT_EQ(view.notices[0].title, translate(core.state, 38));

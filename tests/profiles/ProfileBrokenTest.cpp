@@ -76,4 +76,21 @@ TEST_F(ProfileFixture, ABrokenRateStopsTheLoadWithThePortClosed) {
   EXPECT_EQ(s.profile.buttons.size(), 0u);
 }
 
+// A settings command that is no number would never recognise the unit's settings answer: the load says where it
+// is, in the log, and goes on; a later setting's command is never used and is not named.
+TEST_F(ProfileFixture, ASettingsCommandThatIsNoNumberIsNamedInTheLog) {
+  for (const char* command : {"5x", ""}) {
+    s.shell.Memo2.clear();
+    const std::string path =
+        writeProfile("settings", std::string("^A186|a1||1|600|") + command + "||\n^A188|a2||1|9|x||");
+    loadProfile(core, path, "settings");
+    EXPECT_EQ(
+        logLinesWith(path + ":1: record 1 'A': field 6: settings command '" + command + "' is not a whole number"), 1u)
+        << command;
+    EXPECT_EQ(logLinesWith("record 2 'A'"), 0u);
+    EXPECT_EQ(s.profile.settings.size(), 2u);
+    EXPECT_TRUE(view.boxes.empty());
+  }
+}
+
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "core/State.h"
 #include "recording/Csv.h"
+#include "recording/GrowingRecording.h"
 #include "recording/RecordingFormat.h"
+#include "recording/RecordingNames.h"
 #include "recording/RecordingReader.h"
 
 namespace varmex {
@@ -127,14 +129,21 @@ TEST(RecordingReader, RefusesWhatIsNotARecording) {
       {"\r\n", RecordingProblem::TooFewFields},
       {" P1;6.3.1.2\r\n", RecordingProblem::TooFewFields},
       {"just some words\nand more;;;\n", RecordingProblem::TooFewFields},
-      {" P1;6.3.1.2;Varmex Test 1.17.3.0;T^U;20^1", RecordingProblem::Truncated},
+      // No line end, and the last row shorter than the names: cut short.
+      {" P1;6.3.1.2;Varmex Test 1.17.3.0;T^U;20^13.5;21", RecordingProblem::Truncated},
+      {" P1;6.3.1.2;Varmex Test 1.17.3.0;T^U", RecordingProblem::Truncated},  // no row: nothing tells it whole
+      {" P1;6.3.1.2;Varmex Test 1.1", RecordingProblem::Truncated},
       {" P1;;V;T\0U;1\r\n"s, RecordingProblem::NotText},
+      {" P1;;V;T;1\r\n\0\0more\r\n"s, RecordingProblem::NotText},  // NUL bytes with text after them
       {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s, RecordingProblem::NotText},
       {"\xFF\xFE P\0"
        "1\0;\0"s,
        RecordingProblem::NotText},  // UTF-16
-      // One wide row and many short ones: every row is as wide as the widest (6,000 x 6,000 cells).
-      {" P1;;V;" + std::string(5999, '^') + std::string(6000, ';') + "\r\n", RecordingProblem::TooLarge},
+      // One wide row and many short ones: every row is as wide as the widest (1,000 x 40,000 cells).
+      {" P1;;V;" + std::string(999, '^') + std::string(40000, ';') + "\r\n", RecordingProblem::TooLarge},
+      // More columns than a profile could make, however few the rows.
+      {" P1;;V;" + std::string(1000, '^') + "\r\n", RecordingProblem::TooManyColumns},
+      {" P1;;V;A;" + std::string(2'000'000, '^') + "\r\n", RecordingProblem::TooManyColumns},
   };
   for (const auto& [bytes, problem] : cases) {
     Recording r;
@@ -142,6 +151,116 @@ TEST(RecordingReader, RefusesWhatIsNotARecording) {
     EXPECT_EQ(parseRecording(bytes, r), problem) << bytes;
     EXPECT_EQ(r.profileField, "untouched");
   }
+}
+
+// A file another program finished without the line end, or one followed by the NUL bytes a crash leaves in a
+// preallocated file, is read whole; the recording says so, for the log.
+TEST(RecordingReader, ReadsACompleteFileWithoutItsLineEndOrWithNulBytesAfterIt) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool noLineEnd, nulPadding;
+  } cases[] = {
+      {"no line end", " P1;;V;T^U;20^13.5", true, false},
+      {"a last row with empty cells", " P1;;V;T^U;20^", true, false},
+      {"NUL bytes after the line end", " P1;;V;T^U;20^13.5\r\n\0\0\0\0"s, false, true},
+      {"NUL bytes instead of the line end", " P1;;V;T^U;20^13.5\0\0"s, true, true},
+      {"as written", " P1;;V;T^U;20^13.5\r\n", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Recording r = parsed(c.bytes);
+    EXPECT_EQ(r.table.cell(1, 0), "T");
+    EXPECT_EQ(r.table.cell(2, 0), "U");
+    EXPECT_EQ(r.noLineEnd, c.noLineEnd);
+    EXPECT_EQ(r.nulPadding, c.nulPadding);
+    EXPECT_FALSE(r.legacyCodePage);
+  }
+}
+
+// Not UTF-8: the code page the words point to, whatever the user's; the user's when they do not tell.
+TEST(RecordingReader, ChoosesTheLegacyCodePageFromTheContent) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    LegacyCodePage usersCodePage;
+    std::string firstName;
+    LegacyCodePage read;
+  } cases[] = {
+      {"Russian words, Western user", " P;;V;\xD1\xF2\xE0\xE4\xE8\xFF^U\xE2\xF5;1^2\r\n", LegacyCodePage::Windows1252,
+       "Стадия", LegacyCodePage::Windows1251},
+      {"German words, Russian user", " P;;V;\xD6ldruck^L\xFC\x66ter;1^2\r\n", LegacyCodePage::Windows1251, "Öldruck",
+       LegacyCodePage::Windows1252},
+      {"a lone letter, German user", " P;;V;Druck \xE4;1\r\n", LegacyCodePage::Windows1252, "Druck ä",
+       LegacyCodePage::Windows1252},
+      {"a lone letter, Russian user", " P;;V;Druck \xE4;1\r\n", LegacyCodePage::Windows1251, "Druck д",
+       LegacyCodePage::Windows1251},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recording r;
+    ASSERT_EQ(parseRecording(c.bytes, r, nullptr, c.usersCodePage), RecordingProblem::None);
+    EXPECT_EQ(r.table.cell(1, 0), c.firstName);
+    EXPECT_EQ(r.legacyCodePage, c.read);
+  }
+}
+
+TEST(RecordingNames, TheProposedNameHoldsTheDateAndTimeAndGetsItsExtension) {
+  EXPECT_EQ(recordingFileStem("Ventra-2", "13.12.2026", "14:05"), "Ventra-2_13.12.2026_14-05");
+  EXPECT_EQ(recordingFileStem("Ventra-2", "12/13/26", "2:05\u202fPM"), "Ventra-2_12-13-26_2-05\u202fPM");
+  EXPECT_EQ(recordingFileStem("A<B>", "2026/12/13", "14:05"), "A-B-_2026-12-13_14-05");
+  const struct {
+    const char* path;
+    bool csv;
+    const char* named;
+  } cases[] = {
+      {"/d/Ventra-2_13.12.2026", false, "/d/Ventra-2_13.12.2026.data"},
+      {"/d/Ventra-2_13.12.2026.data", false, "/d/Ventra-2_13.12.2026.data"},
+      {"/d/SESSION.DATA", false, "/d/SESSION.DATA"},
+      {"/d/table", true, "/d/table.csv"},
+      {"/d/table.data", true, "/d/table.data.csv"},
+      {"/d/table.csv", true, "/d/table.csv"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(withRecordingExtension(c.path, c.csv), c.named) << c.path;
+}
+
+// The session kept against a crash is formatted a row at a time; every snapshot is the file Save would write.
+TEST(GrowingRecording, EverySnapshotIsTheWholeFile) {
+  GrowingRecording growing;
+  const auto joined = [](const SharedPieces& pieces) {
+    std::string all;
+    for (const auto& piece : pieces) all += *piece;
+    return all;
+  };
+  TextGrid t = table({{"Stage", "Voltage"}, {"", ""}});
+  uint64_t generation = 1;
+  const auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(joined(growing.snapshot(" P1", "2.1.20.3", kCaption, t, generation)),
+              formatRecording(" P1", "2.1.20.3", kCaption, t));
+  };
+  check("names and the empty first row");
+  const auto addRow = [&](int i) {
+    t.appendRow();
+    t.setCell(1, t.rowCount() - 1, i % 2 ? "работа" : "продувка;x");
+    t.setCell(2, t.rowCount() - 1, std::to_string(i) + std::string(40, '5'));
+  };
+  addRow(0);
+  check("one row");
+  t.setCell(2, t.rowCount() - 1, "filled later");  // the last row may still change
+  check("the last row changed");
+  for (int i = 1; i < 30000; ++i) addRow(i);  // more than a chunk of text
+  check("many rows");
+  addRow(30000);
+  check("one more");
+  // Emptied, or replaced by a table of another generation: formatted from the start.
+  t = table({{"A"}, {""}});
+  check("fewer rows");
+  t.appendRow();
+  t.setCell(1, 2, "1");
+  t.appendRow();
+  ++generation;
+  check("another table as long");
 }
 
 TEST(RecordingReader, StopsWhenTheUserCancels) {

@@ -5,6 +5,7 @@
 
 using namespace varmex;
 using namespace varmex::test;
+using namespace std::string_literals;
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(RecordingFixture, SavingWritesTheHeadAndEveryRowOfTheTable) {
   s.device.DeviceVersion.clear();
   EXPECT_EQ(recordingOfLiveTable(core), " P1;;Varmex Test 1.17.3.0;T^U;20^13.5\r\n");
 
-  recordingSaved(core, "/data/P1_31.05.2024.data");
+  recordingSaved(core, "/data/P1_31.05.2024.data", tableMark(s));
   EXPECT_EQ(s.shell.Memo2.back(), "00:00:00  Data has been saved: /data/P1_31.05.2024.data");
 }
 
@@ -111,6 +112,60 @@ TEST_F(RecordingFixture, TheHeadFieldsAloneEmptyTheTable) {
   EXPECT_EQ(s.grids.StringGrid1.colCount(), 1);
   EXPECT_TRUE(s.profile.columns.empty());
   EXPECT_EQ(lastLog(1), (std::vector<std::string>{"00:00:00  Firmware version: Varmex Test 1.17.3.0"}));
+}
+
+// A recording made elsewhere and saved again here is the same recording: its own profile, version and program,
+// and its own name, until live rows replace it.
+TEST_F(RecordingFixture, ALoadedRecordingKeepsItsOwnHeadAndNameUntilLiveRowsReplaceIt) {
+  watchWithRows();
+  const std::string file = " Calda-6;6.2.0.4;Varmex Test 1.16.0.0;T^U;20^13.5;21^13.4\r\n";
+  ASSERT_TRUE(loadRecording(core, parsedText(file), "/data/Calda-6_13.12.2026.data", "Calda-6_13.12.2026"));
+  EXPECT_EQ(recordingOfLiveTable(core), file);
+  ASSERT_NE(shownRecording(s), nullptr);
+  EXPECT_EQ(shownRecording(s)->name, "Calda-6_13.12.2026");
+  EXPECT_FALSE(hasUnsavedRows(s));  // it is a file already
+
+  // A profile chosen again: the table is the unit's, and so are the head fields.
+  watchWithRows();
+  EXPECT_EQ(shownRecording(s), nullptr);
+  EXPECT_TRUE(recordingOfLiveTable(core).starts_with(" Watch;2.1.20.3;Varmex Test 1.17.3.0;"));
+}
+
+// How a file was read, where it was not as this program writes it, is said in the log after the head.
+TEST_F(RecordingFixture, TheLogSaysHowAFileWasRead) {
+  Recording r;
+  ASSERT_EQ(parseRecording(" Druck;;V;Druck \xE4^L\xFC\x66ter;1^2\0\0\0"s, r, nullptr, LegacyCodePage::Windows1251),
+            RecordingProblem::None);
+  ASSERT_TRUE(loadRecording(core, std::move(r), "old.data"));
+  EXPECT_EQ(lastLog(4),
+            (std::vector<std::string>{"00:00:00  Firmware version: V",
+                                      "00:00:00  The file is not UTF-8; it was read in the code page Windows-1252.",
+                                      "00:00:00  The file ends without a line end; its last row was read as it stands.",
+                                      "00:00:00  The NUL bytes after the end of the data were left out."}));
+  EXPECT_EQ(s.grids.StringGrid1.cell(1, 0), "Druck ä");
+}
+
+// Rows the unit sends are unsaved until a save of them ends; rows that arrive during the save stay unsaved.
+TEST_F(RecordingFixture, RowsAreUnsavedUntilASaveOfThemEnds) {
+  watchWithRows();
+  EXPECT_EQ(s.grids.unsavedRows, 2);
+  const TableMark saving = tableMark(s);
+  status(118, 0);  // while the file is written
+  recordingSaved(core, "/data/w.data", saving);
+  EXPECT_EQ(s.grids.unsavedRows, 1);
+  recordingSaved(core, "/data/w.data", tableMark(s));
+  EXPECT_FALSE(hasUnsavedRows(s));
+
+  // A save of a table that has gone since counts for nothing.
+  status(117, 0);
+  const TableMark old = tableMark(s);
+  btnClearClick(core);
+  status(116, 0);
+  recordingSaved(core, "/data/w.data", old);
+  EXPECT_EQ(s.grids.unsavedRows, 1);
+  // A profile load starts a table of its own.
+  watchWithRows();
+  EXPECT_EQ(s.grids.unsavedRows, 2);
 }
 
 TEST_F(RecordingFixture, NothingChangesWhileAProfileLoads) {

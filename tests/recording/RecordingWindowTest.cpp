@@ -26,6 +26,7 @@
 #include "app/WindowRig.h"
 #include "control/Recordings.h"
 #include "core/FakePort.h"
+#include "core/Log.h"
 #include "core/UserFolders.h"
 #include "core/VirtualEventLoop.h"
 #include "i18n/Language.h"
@@ -33,6 +34,7 @@
 #include "models/GridModel.h"
 #include "window/BackgroundWork.h"
 #include "window/RecordingFiles.h"
+#include "window/SessionQuestions.h"
 #include "window/UnsavedSessionNotice.h"
 
 using namespace varmex;
@@ -136,12 +138,23 @@ class RecordingWindowTest : public QObject {
 
   void waitForFiles() { QTRY_VERIFY_WITH_TIMEOUT(!files()->busy(), 10000); }
 
-  QMessageBox* messageBox() { return window_->findChild<QMessageBox*>("MessageBox"); }
+  QMessageBox* messageBox() { return messageBoxNamed("MessageBox"); }
+  QMessageBox* messageBoxNamed(const char* name) {
+    for (QMessageBox* box : window_->findChildren<QMessageBox*>(name))
+      if (box->isVisible()) return box;
+    return nullptr;
+  }
 
+  // The dialog of that name on screen (one closed a moment ago may not be gone yet).
   template <typename Dialog = QFileDialog>
   Dialog* dialog(const char* name) {
+    const auto shown = [&]() -> Dialog* {
+      for (Dialog* d : window_->findChildren<Dialog*>(name))
+        if (d->isVisible()) return d;
+      return nullptr;
+    };
     Dialog* d = nullptr;
-    [&] { QTRY_VERIFY((d = window_->findChild<Dialog*>(name)) != nullptr); }();
+    [&] { QTRY_VERIFY((d = shown()) != nullptr); }();
     return d;
   }
 
@@ -160,28 +173,73 @@ class RecordingWindowTest : public QObject {
       for (const QString& name : QDir(d->path()).entryList(QDir::Files)) QFile::remove(d->filePath(name));
   }
 
-  void theSaveDialogProposesTheProfileAndTheDateAndSavesTheTable() {
+  // The proposed name holds the date and the time in the user's formats, and the extension whatever they are:
+  // under a Russian locale the date holds dots, yet the file still ends with ".data" (the test runs once more
+  // under LC_ALL=ru_RU.UTF-8).
+  void theSaveDialogProposesTheProfileDateAndTimeAndSavesTheTable() {
     watch();
     status(125, 0);
     status(121, 1);
+    const QString before = RecordingFiles::proposedName("Watch", QLocale::system(), QDateTime::currentDateTime());
     window_->action("Action1")->trigger();
     auto* save = dialog("SaveDialog");
+    const QString after = RecordingFiles::proposedName("Watch", QLocale::system(), QDateTime::currentDateTime());
     QCOMPARE(QDir(save->directory()).absolutePath(),
              QDir(QString::fromStdString(writableFolder(UserFolder::Documents))).absolutePath());
     QCOMPARE(save->defaultSuffix(), QString("data"));
     QCOMPARE(save->nameFilters(), QStringList({"*.data", "CSV (*.csv)"}));
-    QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    date.replace('/', '-');
-    QCOMPARE(QFileInfo(save->selectedFiles().value(0)).fileName(), "Watch_" + date + ".data");
+    const QString proposed = QFileInfo(save->selectedFiles().value(0)).fileName();
+    QVERIFY2(proposed == before + ".data" || proposed == after + ".data", qPrintable(proposed));
 
-    save->selectFile(file("session"));
-    static_cast<QDialog*>(save)->accept();  // as the Save button does
+    save->setDirectory(files_.path());
+    save->selectFile(proposed);
+    static_cast<QDialog*>(save)->accept();  // the name as proposed, as the Save button does
     waitForFiles();
-    const QString written = file("session.data");
+    const QString written = file(proposed);
     QCOMPARE(readAll(written), QByteArray::fromStdString(recordingOfLiveTable(core())));
     QVERIFY(readAll(written).startsWith(" Watch;0.0.0.0;Varmex Test 1.17.3.0;"));
-    QVERIFY(readAll(written).endsWith(";12.1^" + QByteArray::fromStdString(translateIn(0, 263)) + "\r\n"));
+    QVERIFY(readAll(written).endsWith(";" + tableRow(3).join('^').toUtf8() + "\r\n"));
     QCOMPARE(memoLines().last().section("  ", 1), "Data has been saved: " + QDir::toNativeSeparators(written));
+  }
+
+  void theProposedNameFollowsTheLocale() {
+    const QDateTime when(QDate(2026, 12, 13), QTime(14, 5));
+    QCOMPARE(RecordingFiles::proposedName("Ventra-2", QLocale(QLocale::Russian, QLocale::Russia), when),
+             QString("Ventra-2_13.12.2026_14-05"));
+    QCOMPARE(RecordingFiles::proposedName("Ventra-2", QLocale(QLocale::German, QLocale::Germany), when),
+             QString("Ventra-2_13.12.26_14-05"));
+    QCOMPARE(RecordingFiles::proposedName("Ventra-2", QLocale(QLocale::Japanese, QLocale::Japan), when),
+             QString("Ventra-2_2026-12-13_14-05"));
+  }
+
+  // A name typed with a dot ("Watch_13.12.2026") gets ".data" all the same, so the Load dialog lists it.
+  void aNameHoldingADotGetsTheExtension() {
+    watch();
+    status(125, 0);
+    window_->action("Action1")->trigger();
+    auto* save = dialog("SaveDialog");
+    save->selectFile(file("Watch_13.12.2026"));
+    static_cast<QDialog*>(save)->accept();
+    waitForFiles();
+    QCOMPARE(QDir(files_.path()).entryList(QDir::Files), QStringList{"Watch_13.12.2026.data"});
+    QCOMPARE(readAll(file("Watch_13.12.2026.data")), QByteArray::fromStdString(recordingOfLiveTable(core())));
+  }
+
+  // A recording made elsewhere keeps its own name and head fields when it is saved again.
+  void aLoadedRecordingIsSavedUnderItsOwnNameAndHead() {
+    watch();
+    status(125, 0);
+    const QByteArray recording = " Calda-6;6.2.0.4;Varmex Test 1.17.3.0;T^U;20^13.5\r\n";
+    writeAll(file("Calda-6_13.12.2026.data"), recording);
+    files()->loadFrom(file("Calda-6_13.12.2026.data"));
+    waitForFiles();
+    window_->action("Action1")->trigger();
+    auto* save = dialog("SaveDialog");
+    QCOMPARE(QFileInfo(save->selectedFiles().value(0)).fileName(), QString("Calda-6_13.12.2026.data"));
+    save->selectFile(file("copy"));
+    static_cast<QDialog*>(save)->accept();
+    waitForFiles();
+    QCOMPARE(readAll(file("copy.data")), recording);
   }
 
   void theCsvFilterSavesCsv() {
@@ -262,7 +320,7 @@ class RecordingWindowTest : public QObject {
       const char* reason;
     } cases[] = {
         {"picture.data", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "not text"},
-        {"cut.data", " P1;6.3.1.2;Varmex Test 1.17.3.0;T^U;20^1", "cut short"},
+        {"cut.data", " P1;6.3.1.2;Varmex Test 1.17.3.0;T^U;20", "cut short"},
         {"words.data", "just words\r\n", "fewer than three fields"},
         {"missing.data", QByteArray(), "cannot be read"},
     };
@@ -331,7 +389,7 @@ class RecordingWindowTest : public QObject {
   }
 
   // The session is kept every 30 s; after a crash the next start says so and offers it; opened, it loads as a
-  // recording and stays on disk until the program ends normally.
+  // recording and stays on disk until its rows are saved or discarded, even past a normal end.
   void anUnsavedSessionSurvivesACrash() {
     crash();
     openWindow(true);
@@ -339,7 +397,8 @@ class RecordingWindowTest : public QObject {
     status(125, 0);
     status(121, 1);
     loop_->advance(30000);
-    const QStringList kept = QDir(sessions_.path()).entryList(QDir::Files);
+    rig_->runtime.program().sessions.waitForWrites();
+    const QStringList kept = QDir(sessions_.path()).entryList({"*.data"}, QDir::Files);
     QCOMPARE(kept.size(), 1);
     const QString session = sessions_.filePath(kept[0]);
     const QStringList lastRow = tableRow(3);
@@ -357,9 +416,102 @@ class RecordingWindowTest : public QObject {
     QCOMPARE(tableRow(3), lastRow);
     QVERIFY(!notice->isVisible());
     QVERIFY(QFile::exists(session));
+    QCOMPARE(state().grids.unsavedRows, 2);
 
-    rig_->runtime.finish();  // the normal end
-    QCOMPARE(QDir(sessions_.path()).entryList(QDir::Files), QStringList());
+    rig_->runtime.finish();  // a normal end: this run's file goes, the opened session stays
+    QCOMPARE(QDir(sessions_.path()).entryList({"*.data"}, QDir::Files), QStringList{kept[0]});
+  }
+
+  // Closing with unsaved rows asks "Save the recording?": Cancel goes on; Don't save ends the program.
+  void closingWithUnsavedRowsAsksFirst() {
+    watch();
+    status(125, 0);
+    status(121, 1);
+    window_->close();  // the title bar
+    auto* question = dialog<QMessageBox>("SaveQuestion");
+    QCOMPARE(question->text(), QString("Save the recording?"));
+    QCOMPARE(question->informativeText(), QString("Unsaved rows: 2."));
+    QCOMPARE(question->findChild<QPushButton*>("DontSaveButton")->text(), QString("Don't save"));
+    QVERIFY(window_->isVisible());
+    QVERIFY(!core().loop.quitting());
+    question->findChild<QPushButton*>("CancelButton")->click();
+    QVERIFY(window_->isVisible());
+
+    window_->action("Action6")->trigger();  // Exit (Ctrl+Q)
+    question = dialog<QMessageBox>("SaveQuestion");
+    question->findChild<QPushButton*>("DontSaveButton")->click();
+    QVERIFY(!window_->isVisible());
+    QVERIFY(core().loop.quitting());
+  }
+
+  // Save at the question: the Save dialog; the window closes once the file is written, and stays when the
+  // dialog is cancelled.
+  void saveAtTheExitQuestionEndsOnceTheFileIsWritten() {
+    watch();
+    status(125, 0);
+    for (const bool cancel : {true, false}) {
+      window_->close();
+      dialog<QMessageBox>("SaveQuestion")->findChild<QPushButton*>("SaveButton")->click();
+      auto* save = dialog("SaveDialog");
+      if (cancel) {
+        save->reject();
+        QVERIFY(window_->isVisible());
+        QTRY_VERIFY(!messageBoxNamed("SaveQuestion"));
+        continue;
+      }
+      save->selectFile(file("at exit"));
+      static_cast<QDialog*>(save)->accept();
+      waitForFiles();
+    }
+    QTRY_VERIFY(!window_->isVisible());
+    QCOMPARE(readAll(file("at exit.data")), QByteArray::fromStdString(recordingOfLiveTable(core())));
+  }
+
+  // Saved rows are not asked about; an end by a signal asks nobody and keeps the rows for the next start.
+  void noQuestionWithoutUnsavedRowsAndNoneOnASignal() {
+    crash();
+    openWindow(true);
+    watch();
+    status(125, 0);
+    files()->saveTo(file("saved.data"), false);
+    waitForFiles();
+    window_->close();
+    QVERIFY(!window_->isVisible());
+    QVERIFY(!messageBoxNamed("SaveQuestion"));
+    QCOMPARE(QString::fromStdString(rig_->runtime.finish(true)), QString());
+
+    crash();
+    openWindow(true);
+    watch();
+    status(118, 0);
+    window_->closeWithoutAsking();
+    QVERIFY(!window_->isVisible());
+    const QString kept = QString::fromStdString(rig_->runtime.finish(true));
+    QVERIFY(readAll(kept).endsWith(";11.8^" + QByteArray::fromStdString(translateIn(0, 261)) + "\r\n"));
+  }
+
+  // Clear asks first when rows would be lost, and says that the log goes too.
+  void clearAsksBeforeUnsavedRowsGo() {
+    watch();
+    status(125, 0);
+    const QStringList log = memoLines();
+    window_->action("view_btnClear")->trigger();
+    auto* question = dialog<QMessageBox>("ClearQuestion");
+    QCOMPARE(question->text(), QString("Clear the table, the chart and the log?"));
+    QCOMPARE(question->informativeText(), QString("Unsaved rows: 1."));
+    question->findChild<QPushButton*>("CancelButton")->click();
+    QCOMPARE(state().grids.StringGrid1.rowCount(), 3);
+    QCOMPARE(memoLines(), log);
+
+    window_->action("view_btnClear")->trigger();
+    dialog<QMessageBox>("ClearQuestion")->findChild<QPushButton*>("ClearButton")->click();
+    QCOMPARE(state().grids.StringGrid1.rowCount(), 2);
+    QCOMPARE(window_->infoPanel()->toPlainText(), QString());
+    QTRY_VERIFY(!messageBoxNamed("ClearQuestion"));
+    addInfo(core(), "after");
+    window_->action("view_btnClear")->trigger();  // nothing unsaved: cleared at once
+    QVERIFY(!messageBoxNamed("ClearQuestion"));
+    QCOMPARE(window_->infoPanel()->toPlainText(), QString());
   }
 
   void aDiscardedSessionIsDeleted() {

@@ -1,9 +1,13 @@
-// The session kept against a crash, on the virtual clock: written every 30 s while rows arrive, offered at
-// the next start, opened or discarded, removed at a normal end.
+// The session kept against a crash, on the virtual clock: written every 30 s while rows arrive, off the window's
+// thread; locked for the life of its run, so another instance neither offers nor deletes it; offered at the next
+// start, opened or discarded; removed at a normal end, kept at an end without asking.
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "control/Recordings.h"
 #include "control/Recovery.h"
+#include "core/AtomicFile.h"
 #include "profiles/ProfileFixture.h"
 #include "recording/RecordingReader.h"
 
@@ -18,13 +22,19 @@ const std::string kWatchProfile =
     "^492|92|31|(a1*256+a2)/10||\n"
     "^815|1|||\n";
 
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 struct RecoveryFixture : ProfileFixture {
   fs::path folder = dir / "sessions";
+  SessionKeeper& sessions = program.sessions;
   std::string own;
 
   RecoveryFixture() {
     fs::create_directories(folder);
-    keepSessionsIn(core, folder.string(), "20240601-120000-000");
+    sessions.keepSessionsIn(folder.string(), "20240601-120000-000");
     own = s.recording.recoveryFile;
   }
 
@@ -38,6 +48,12 @@ struct RecoveryFixture : ProfileFixture {
     port.Open();
     answerProbes({2, 1, 20, 3, 0});  // more than four bytes: the numbers as they stand
     load(kWatchProfile, "Watch");
+  }
+
+  // The recovery timer's ticks over `ms`, and the writes they handed over done.
+  void advance(int ms) {
+    loop.advance(ms);
+    sessions.waitForWrites();
   }
 
   // The table the kept file holds; empty when there is no file.
@@ -62,25 +78,56 @@ struct RecoveryFixture : ProfileFixture {
 TEST_F(RecoveryFixture, TheSessionIsKeptEvery30SecondsWhileRowsArrive) {
   EXPECT_EQ(fs::path(own).filename(), "unsaved-session-20240601-120000-000.data");
   watch();
-  loop.advance(31000);  // a profile but no rows yet: nothing to keep
+  advance(31000);  // a profile but no rows yet: nothing to keep
   EXPECT_FALSE(fs::exists(own));
 
   status(125);
   status(121);
-  loop.advance(29000);  // the 60 s tick
+  advance(29000);  // the 60 s tick
   EXPECT_EQ(keptVoltages(), (std::vector<std::string>{"12.5", "12.1"}));
 
   fs::remove(own);
-  loop.advance(30000);  // nothing arrived since: not written again
+  advance(30000);  // nothing arrived since: not written again
   EXPECT_FALSE(fs::exists(own));
   status(118);
-  loop.advance(30000);
+  advance(30000);
   EXPECT_EQ(keptVoltages(), (std::vector<std::string>{"12.5", "12.1", "11.8"}));
+  // The text is kept a row at a time, and the file is the one Save writes, byte for byte.
+  EXPECT_EQ(readAll(own), recordingOfLiveTable(core));
+  // A Clear starts the text again.
+  btnClearClick(core);
+  status(110);
+  advance(30000);
+  EXPECT_EQ(keptVoltages(), (std::vector<std::string>{"11"}));
+  EXPECT_EQ(readAll(own), recordingOfLiveTable(core));
+}
+
+// The window's thread only hands the rows over: the tick returns while the disk is still busy with them.
+TEST_F(RecoveryFixture, TheWriteRunsOffTheWindowsThread) {
+  std::promise<void> diskFree;
+  std::shared_future<void> freed = diskFree.get_future().share();
+  std::promise<std::thread::id> writerThread;
+  sessions.setWriteFunction(
+      [&, freed](const std::string& path, const std::vector<std::string_view>& pieces, std::string& error) {
+        writerThread.set_value(std::this_thread::get_id());
+        freed.wait();
+        return writeFileAtomically(path, pieces, error);
+      });
+  sessions.keepSessionsIn(folder.string(), "20240601-120000-000");
+  watch();
+  status(125);
+  loop.advance(30000);  // the tick hands the table over and returns though the write cannot end yet
+  EXPECT_NE(writerThread.get_future().get(), std::this_thread::get_id());
+  EXPECT_FALSE(fs::exists(own));
+  status(121);  // the window goes on meanwhile
+  diskFree.set_value();
+  sessions.waitForWrites();
+  EXPECT_EQ(keptVoltages(), (std::vector<std::string>{"12.5"}));
 }
 
 TEST_F(RecoveryFixture, ALoadedRecordingOrNoProfileKeepsNothing) {
   s.grids.StringGrid1 = TextGrid(5, 2);  // rows, but no profile that could have sent them
-  loop.advance(30000);
+  advance(30000);
   EXPECT_FALSE(fs::exists(own));
 
   watch();
@@ -88,22 +135,22 @@ TEST_F(RecoveryFixture, ALoadedRecordingOrNoProfileKeepsNothing) {
   Recording r;
   ASSERT_EQ(parseRecording(" P1;;V;T;1;2;3\r\n", r), RecordingProblem::None);
   ASSERT_TRUE(loadRecording(core, std::move(r), "p.data"));
-  loop.advance(60000);
+  advance(60000);
   EXPECT_FALSE(fs::exists(own));
 }
 
 TEST_F(RecoveryFixture, AFailureToKeepTheSessionIsLoggedOnce) {
-  keepSessionsIn(core, (folder / "gone").string(), "20240601-120000-000");
+  sessions.keepSessionsIn((folder / "gone").string(), "20240601-120000-000");
   watch();
   status(125);
   const size_t before = logLines();
-  loop.advance(30000);
+  advance(30000);
   ASSERT_EQ(logLines(), before + 1);
   EXPECT_NE(s.shell.Memo2.back().find("The session cannot be kept in case the program ends abnormally: "),
             std::string::npos);
   EXPECT_NE(s.shell.Memo2.back().find("gone"), std::string::npos);
   status(121);
-  loop.advance(30000);
+  advance(30000);
   EXPECT_EQ(logLines(), before + 1);
 }
 
@@ -113,26 +160,118 @@ TEST_F(RecoveryFixture, SessionsLeftBehindAreOfferedNewestFirstUntilOpenedOrDisc
   std::ofstream(folder / "notes.data") << "x";
   std::ofstream(own) << "this run's own";
 
-  offerUnsavedSession(core);
+  sessions.offerUnsavedSession();
   EXPECT_EQ(s.recording.offeredSession, newer);
   EXPECT_EQ(s.shell.Memo2.back(), "00:00:00  The last session did not end normally. Its data was kept: " + newer);
 
-  discardUnsavedSession(core);
+  sessions.discardUnsavedSession();
   EXPECT_FALSE(fs::exists(newer));
   EXPECT_EQ(s.shell.Memo2[s.shell.Memo2.size() - 2], "00:00:00  Unsaved session deleted: " + newer);
   EXPECT_EQ(s.recording.offeredSession, older);
 
-  // Opened: it stays on disk until this run ends normally, and is offered no more.
-  unsavedSessionOpened(core);
+  // Opened: it stays on disk and is offered no more.
+  Recording r;
+  ASSERT_EQ(parseRecording(readAll(older), r), RecordingProblem::None);
+  ASSERT_TRUE(loadRecording(core, std::move(r), older, "Watch_30.05.2024", RecordingOrigin::UnsavedSession));
+  sessions.unsavedSessionOpened();
   EXPECT_TRUE(s.recording.offeredSession.empty());
-  EXPECT_TRUE(fs::exists(older));
-  offerUnsavedSession(core);
+  EXPECT_TRUE(hasUnsavedRows(s));
+  sessions.offerUnsavedSession();
   EXPECT_TRUE(s.recording.offeredSession.empty());
 
-  endSession(core);
-  EXPECT_FALSE(fs::exists(older));
+  // A normal end does not take it: its rows were neither saved nor discarded.
+  EXPECT_EQ(sessions.endSession(false), "");
+  EXPECT_TRUE(fs::exists(older));
   EXPECT_FALSE(fs::exists(own));
   EXPECT_TRUE(fs::exists(folder / "notes.data"));
+}
+
+// Once the rows of an opened session are saved, or the user gives them up, its file goes.
+TEST_F(RecoveryFixture, AnOpenedSessionGoesWhenItsRowsAreSavedOrDiscarded) {
+  for (const bool save : {true, false}) {
+    const std::string left = leave(save ? "20240530-080000-000" : "20240531-080000-000");
+    sessions.offerUnsavedSession();
+    ASSERT_EQ(s.recording.offeredSession, left);
+    Recording r;
+    ASSERT_EQ(parseRecording(readAll(left), r), RecordingProblem::None);
+    ASSERT_TRUE(loadRecording(core, std::move(r), left, "Watch", RecordingOrigin::UnsavedSession));
+    sessions.unsavedSessionOpened();
+    ASSERT_TRUE(hasUnsavedRows(s));
+    if (save)
+      recordingSaved(core, (dir / "kept.data").string(), tableMark(s));
+    else
+      discardUnsavedRows(core);
+    EXPECT_FALSE(hasUnsavedRows(s));
+    EXPECT_FALSE(fs::exists(left));
+  }
+  EXPECT_EQ(s.shell.Memo2.back(),
+            "00:00:00  Unsaved session deleted: " + (folder / "unsaved-session-20240531-080000-000.data").string());
+}
+
+// Two instances on two adapters are a normal case: each keeps its own session, and neither offers, deletes or
+// writes the other's while it runs.
+TEST_F(RecoveryFixture, ASessionAnotherInstanceRunsIsLeftAlone) {
+  struct Instance {
+    FakePort port;
+    VirtualEventLoop loop;
+    View view;
+    Program program;
+    explicit Instance(const fs::path& profiles) : program(port, loop, view, profiles.string()) {}
+  };
+  auto running = std::make_unique<Instance>(dir);
+  running->program.sessions.keepSessionsIn(folder.string(), "20240601-110000-000");
+  const std::string itsFile = running->program.state().recording.recoveryFile;
+  std::ofstream(itsFile, std::ios::binary) << " Watch;;Varmex Test 1.17.3.0;Voltage;;12.5\r\n";  // its last tick
+
+  sessions.offerUnsavedSession();
+  EXPECT_EQ(s.recording.offeredSession, "");
+  // One started in the same millisecond takes a name of its own.
+  Instance twin(dir);
+  twin.program.sessions.keepSessionsIn(folder.string(), "20240601-110000-000");
+  EXPECT_EQ(fs::path(twin.program.state().recording.recoveryFile).filename(),
+            "unsaved-session-20240601-110000-000-2.data");
+
+  // It crashes: the system releases its lock, and what it left is offered, by one instance at a time.
+  running.reset();
+  ASSERT_TRUE(fs::exists(itsFile));
+  sessions.offerUnsavedSession();
+  EXPECT_EQ(s.recording.offeredSession, itsFile);
+  twin.program.sessions.offerUnsavedSession();
+  EXPECT_EQ(twin.program.state().recording.offeredSession, "");
+
+  // One that crashed before it kept a row leaves only its lock file, which goes at the next look.
+  auto rowless = std::make_unique<Instance>(dir);
+  rowless->program.sessions.keepSessionsIn(folder.string(), "20240601-100000-000");
+  const std::string itsLock = sessionLockFile(rowless->program.state().recording.recoveryFile);
+  ASSERT_TRUE(fs::exists(itsLock));
+  sessions.offerUnsavedSession();
+  EXPECT_TRUE(fs::exists(itsLock));  // still running
+  rowless.reset();
+  sessions.offerUnsavedSession();
+  EXPECT_FALSE(fs::exists(itsLock));
+}
+
+// An end that cannot ask (a signal) writes the unsaved rows now and leaves the file for the next start; a
+// normal end removes it.
+TEST_F(RecoveryFixture, AnEndWithoutAskingKeepsTheUnsavedRows) {
+  watch();
+  status(125);
+  advance(30000);
+  status(121);  // after the last tick
+  EXPECT_EQ(sessions.endSession(true), own);
+  EXPECT_EQ(keptVoltages(), (std::vector<std::string>{"12.5", "12.1"}));
+  EXPECT_FALSE(fs::exists(sessionLockFile(own)));
+
+  sessions.keepSessionsIn(folder.string(), "20240601-130000-000");
+  sessions.offerUnsavedSession();
+  EXPECT_EQ(s.recording.offeredSession, own);
+
+  // Saved rows leave nothing to keep.
+  recordingSaved(core, (dir / "saved.data").string(), tableMark(s));
+  const std::string second = s.recording.recoveryFile;
+  advance(30000);
+  EXPECT_EQ(sessions.endSession(true), "");
+  EXPECT_FALSE(fs::exists(second));
 }
 
 }  // namespace

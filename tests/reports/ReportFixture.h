@@ -24,7 +24,7 @@ namespace varmex::test {
 struct ReportView : View {
   std::vector<std::shared_ptr<const ReportDocument>> reports;
   std::vector<std::string> statusMessages;
-  void statusMessage(const std::string& text) override { statusMessages.push_back(text); }
+  void statusBarMessage(const std::string& text) override { statusMessages.push_back(text); }
   std::string timeText() override { return "T"; }
   ReportDate reportDate() override { return {"17.05.2024", 9, 5}; }
   void reportReady(const std::shared_ptr<const ReportDocument>& report) override { reports.push_back(report); }
