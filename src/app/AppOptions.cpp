@@ -1,8 +1,12 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <filesystem>
 #include <string_view>
 
+#include "core/FilePaths.h"
 #include "sim/Personality.h"
 
 namespace varmex {
@@ -32,6 +36,30 @@ std::string* textOption(std::string_view name, AppOptions& options) {
   return nullptr;
 }
 
+bool hasExtension(std::string_view file, std::string_view extension) {
+  if (file.size() <= extension.size()) return false;
+  const std::string_view tail = file.substr(file.size() - extension.size());
+  return std::equal(tail.begin(), tail.end(), extension.begin(), extension.end(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// A file named on the command line: a profile chooses itself from its folder, a recording is opened.
+bool takeFile(const std::string& file, AppOptions& options, std::string& message) {
+  if (hasExtension(file, ".data")) {
+    options.recordingFile = file;
+    return true;
+  }
+  if (!options.profile.empty() || !options.profilesDir.empty() || options.search) {
+    message = "a profile file (" + file + ") cannot be used with --profile, --profiles-dir or --search";
+    return false;
+  }
+  const std::filesystem::path path = pathOf(file);
+  options.profilesDir = path.has_parent_path() ? textOf(path.parent_path()) : ".";
+  const std::string name = textOf(path.filename());
+  options.profile = name.substr(0, name.size() - 4);  // without ".pfl", as the profile list names it
+  return true;
+}
+
 }  // namespace
 
 bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std::string& message, bool& help) {
@@ -40,6 +68,7 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std
   help = false;
   std::string language;
   bool languageGiven = false;
+  std::string file;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i] ? argv[i] : "";
     // Both "--name value" and "--name=value".
@@ -57,6 +86,10 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std
         return false;
       }
       (name == "--demo" ? options.demo : options.search) = true;
+      continue;
+    }
+    if (!arg.starts_with("-") && file.empty() && (hasExtension(arg, ".pfl") || hasExtension(arg, ".data"))) {
+      file = arg;
       continue;
     }
     std::string* target = textOption(name, options);
@@ -108,12 +141,12 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std
     message = "--port cannot be used with --demo (the demo heater has its own port)";
     return false;
   }
-  return true;
+  return file.empty() || takeFile(file, options, message);
 }
 
 std::string appUsage() {
   // --screenshot is left out on purpose: it only makes the README picture.
-  return "Usage: varmextest [options]\n"
+  return "Usage: varmextest [options] [FILE.pfl | FILE.data]\n"
          "Service tool for diesel air and liquid heaters.\n"
          "\n"
          "Options:\n"
@@ -127,6 +160,8 @@ std::string appUsage() {
          "  --demo               connect to a simulated heater inside the program\n"
          "  --personality NAME   which simulated heater to use, with --demo\n"
          "  -h, --help           show this text and exit\n"
+         "  FILE.pfl             choose this profile at start, from the profiles of its folder\n"
+         "  FILE.data            open this recording at start, as File > Load does\n"
          "\n"
          "Qt's own settings are taken from its environment variables, e.g. QT_QPA_PLATFORM=offscreen.\n";
 }

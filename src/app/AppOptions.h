@@ -11,9 +11,15 @@ struct AppOptions {
   int language = -1;        // --lang en|ru|de|ja as a table column (0, 1, 2, 6); -1: from the locale
   std::string profile;      // --profile NAME: choose it at start, after --port has opened the port
   bool search = false;      // --search: search for the connected product at start instead (not with --profile)
-  bool demo = false;        // --demo: a simulated heater on a pseudo-terminal inside the process
+  bool demo = false;        // --demo: a simulated heater inside the process
+  // The demo heater behind a simulated port on the event loop even where a pseudo-terminal could serve it, as on
+  // Windows, which has none (not an option: tests choose it).
+  bool demoInProcess = false;
   std::string personality;  // --personality NAME, with --demo
   std::string screenshot;   // --screenshot FILE: save a picture of the window after a moment, then quit
+  // FILE.data: open this recording at start, as File > Load does (a FILE.pfl sets profilesDir and profile: the
+  // profiles of its folder, that one chosen). What the desktop passes when a file of either kind is opened.
+  std::string recordingFile;
   int screenshotDelayMs = 2500;
   std::string configDir;  // where the chart settings are read and written; empty: the usual places (tests set it)
   // Where the session is kept in case the program ends abnormally (not an option: the entry point gives the

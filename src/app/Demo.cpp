@@ -1,11 +1,10 @@
 #include "app/Demo.h"
 
-#include <atomic>
 #include <stdexcept>
-#include <thread>
 
-#include "sim/PtyServer.h"
+#include "app/DemoLine.h"
 #include "sim/Simulator.h"
+#include "sim/SimulatorPort.h"
 
 namespace varmex::demo {
 
@@ -16,30 +15,34 @@ const sim::Personality& personalityNamed(const std::string& name) {
   throw std::runtime_error("Unknown simulated heater \"" + name + "\" (known: " + sim::personalityNames() + ")");
 }
 
+constexpr const char* kInProcessPortName = "DEMO";
+
 }  // namespace
 
-// The simulator and its pseudo-terminal belong to one serving thread; the window only opens the device.
 struct DemoHeater::Impl {
-  explicit Impl(const sim::Personality& p) : personality(p), simulator(p), server(simulator) {
-    thread = std::thread([this] {
-      while (!stopping.load()) server.step(20);
-    });
-  }
-  ~Impl() {
-    stopping = true;
-    thread.join();
+  Impl(const sim::Personality& p, DemoLine line, EventLoop& loop) : personality(p), simulator(p) {
+    if (line == DemoLine::PseudoTerminal) {
+      server = servePseudoTerminal(simulator);
+    } else {
+      port = std::make_unique<sim::SimulatorPort>(simulator, loop);
+      port->setPortName(kInProcessPortName);
+    }
   }
 
   const sim::Personality& personality;
   sim::Simulator simulator;
-  sim::PtyServer server;
-  std::atomic<bool> stopping{false};
-  std::thread thread;
+  std::unique_ptr<PseudoTerminalServer> server;  // serves the simulator on its own thread
+  std::unique_ptr<sim::SimulatorPort> port;
 };
 
-DemoHeater::DemoHeater(const std::string& personality) : impl_(std::make_unique<Impl>(personalityNamed(personality))) {}
+DemoHeater::DemoHeater(const std::string& personality, DemoLine line, EventLoop& loop)
+    : impl_(std::make_unique<Impl>(personalityNamed(personality), line, loop)) {}
 DemoHeater::~DemoHeater() = default;
-std::string DemoHeater::devicePath() const { return impl_->server.devicePath(); }
+
+std::string DemoHeater::devicePath() const {
+  return impl_->server ? impl_->server->devicePath() : std::string(kInProcessPortName);
+}
+std::unique_ptr<Port> DemoHeater::takePort() { return std::move(impl_->port); }
 std::string DemoHeater::profileName() const { return impl_->personality.profileName; }
 std::string DemoHeater::personality() const { return impl_->personality.name; }
 

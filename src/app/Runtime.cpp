@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "app/Demo.h"
 #include "charts/ChartSettingsFile.h"
@@ -42,9 +43,10 @@ std::string userProfilesFolder(const AppOptions& options) {
 }
 
 Runtime::Runtime(AppOptions options, std::unique_ptr<Port> port, std::unique_ptr<EventLoop> loop)
-    : options_(std::move(options)), port_(std::move(port)), injectedPort_(port_ != nullptr), loop_(std::move(loop)) {
-  if (!port_) port_ = std::make_unique<ComPort>();
+    : options_(std::move(options)), loop_(std::move(loop)), port_(std::move(port)), injectedPort_(port_ != nullptr) {
   if (!loop_) loop_ = std::make_unique<QtEventLoop>();
+  if (!port_ && options_.demo && (options_.demoInProcess || !demo::pseudoTerminalsAvailable())) makeDemoInProcess();
+  if (!port_) port_ = std::make_unique<ComPort>();
   program_ = std::make_unique<Program>(*port_, *loop_, views_, profilesFolder(options_));
   program_->core.userProfilesDir = userProfilesFolder(options_);
   placeChartSettings();
@@ -112,10 +114,21 @@ void Runtime::selectProfile(const std::string& name) {
   core.view.profileListChanged();
 }
 
+void Runtime::makeDemoInProcess() {
+  try {
+    demo_ = std::make_unique<demo::DemoHeater>(options_.personality, demo::DemoLine::InProcess, *loop_);
+    port_ = demo_->takePort();
+  } catch (const std::exception& e) {
+    demoError_ = e.what();  // told when the demo starts, where the window shows it
+  }
+}
+
 void Runtime::startDemo() {
   Core& core = program_->core;
   try {
-    demo_ = std::make_unique<demo::DemoHeater>(options_.personality);
+    if (!demoError_.empty()) throw std::runtime_error(demoError_);
+    if (!demo_)
+      demo_ = std::make_unique<demo::DemoHeater>(options_.personality, demo::DemoLine::PseudoTerminal, *loop_);
     port_->setPortName(demo_->devicePath());
     if (!port_->Connected()) connect_btnOpenCloseClick(core);
     core.state.shell.demoHeater = demo_->personality();

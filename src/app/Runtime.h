@@ -42,15 +42,18 @@ class Runtime {
   // A choice made for the user: the profile list shows it as if picked there.
   void selectProfile(const std::string& name);
   void startDemo();
+  // Where the system has no pseudo-terminals the demo heater is the program's port, made with the run.
+  void makeDemoInProcess();
   void plotDemoColumns();
   // Where the chart settings file is written, and where it is looked for at start.
   void placeChartSettings();
 
   AppOptions options_;
-  std::unique_ptr<demo::DemoHeater> demo_;  // goes last, after the port that talks to it is closed
+  std::unique_ptr<EventLoop> loop_;         // an in-process demo heater's port runs on it
+  std::unique_ptr<demo::DemoHeater> demo_;  // goes after the port that talks to it is closed
   std::unique_ptr<Port> port_;
   bool injectedPort_;
-  std::unique_ptr<EventLoop> loop_;
+  std::string demoError_;  // why the in-process demo heater could not be made
   ViewList views_;
   std::unique_ptr<Program> program_;
 };

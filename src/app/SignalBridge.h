@@ -2,14 +2,14 @@
 #include <QObject>
 #include <csignal>
 #include <initializer_list>
-#include <vector>
-
-class QSocketNotifier;
+#include <memory>
 
 namespace varmex {
 
-// Turns process signals (SIGINT, SIGTERM) into a Qt signal on the GUI thread. The handler only writes the
-// signal number to a pipe; everything else happens in the event loop. One bridge at a time.
+// Turns the requests to end the program (SIGINT and SIGTERM on POSIX systems) into a Qt signal on the GUI thread.
+// The handler only notes the request; everything else happens in the event loop. One bridge at a time. One
+// implementation per system: SignalBridgePosix.cpp, SignalBridgeWindows.cpp (a GUI program there is ended by its
+// window, not by a console's Ctrl+C: the bridge takes nothing).
 class SignalBridge : public QObject {
   Q_OBJECT
  public:
@@ -22,14 +22,8 @@ class SignalBridge : public QObject {
   void received(int signalNumber);
 
  private:
-  void drain();
-
-  int readFd_ = -1;
-  int writeFd_ = -1;
-  QSocketNotifier* notifier_ = nullptr;
-#ifdef Q_OS_UNIX
-  std::vector<std::pair<int, struct sigaction>> previous_;
-#endif
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace varmex

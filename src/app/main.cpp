@@ -7,14 +7,18 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/Application.h"
 #include "app/Runtime.h"
 #include "app/SignalBridge.h"
+#include "core/Console.h"
 #include "core/UserFolders.h"
 #include "i18n/AppTexts.h"
 #include "window/MainWindow.h"
+#include "window/RecordingFiles.h"
 
 using namespace varmex;
 
@@ -69,7 +73,11 @@ int main(int argc, char** argv) {
   AppOptions options;
   std::string message;
   bool help = false;
-  if (!parseAppOptions(argc - 1, argv + 1, options, message, help)) {
+  // The arguments as UTF-8 text, on Windows too (a --profiles-dir under C:\Users\Иван).
+  const std::vector<std::string> arguments = console::arguments(argc, argv);
+  std::vector<const char*> words;
+  for (const std::string& argument : arguments) words.push_back(argument.c_str());
+  if (!parseAppOptions(static_cast<int>(words.size()) - 1, words.data() + 1, options, message, help)) {
     if (help) {
       std::cout << appUsage();
       return 0;
@@ -127,6 +135,8 @@ int main(int argc, char** argv) {
     window.reset();
     return 0;
   }
+  // A recording named on the command line opens as File > Load opens it, with its progress.
+  if (!options.recordingFile.empty()) window->recordings()->loadFrom(QString::fromStdString(options.recordingFile));
   if (!options.screenshot.empty()) scheduleScreenshot(*window, options);
   const int code = app.exec();
   endRun(*runtime, signalled);  // a normal end: the session kept against a crash is not needed

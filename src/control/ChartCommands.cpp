@@ -12,6 +12,7 @@
 #include "charts/FormChart.h"
 #include "control/Commands.h"
 #include "core/AtomicFile.h"
+#include "core/FilePaths.h"
 #include "core/Log.h"
 #include "i18n/AppTexts.h"
 #include "i18n/Language.h"
@@ -25,8 +26,8 @@ enum class FileRead { Missing, Unreadable, Read };
 
 FileRead readWholeFile(const std::string& path, std::string& text) {
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) return FileRead::Missing;
-  std::ifstream in(path, std::ios::binary);
+  if (!std::filesystem::exists(pathOf(path), error)) return FileRead::Missing;
+  std::ifstream in(pathOf(path), std::ios::binary);
   if (!in) return FileRead::Unreadable;
   text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return in.bad() ? FileRead::Unreadable : FileRead::Read;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/FilePaths.h"
 #include "core/Log.h"
 #include "i18n/AppTexts.h"
 #include "i18n/Language.h"
@@ -59,7 +60,7 @@ void recordingSaved(Core& core, const std::string& path, TableMark saved) {
   auto& loaded = s.recording.loaded;
   if (shownRecording(s) && !loaded->sessionFile.empty()) {
     std::error_code ignored;
-    std::filesystem::remove(loaded->sessionFile, ignored);
+    std::filesystem::remove(pathOf(loaded->sessionFile), ignored);
     loaded->sessionFile.clear();
   }
 }
@@ -70,7 +71,7 @@ void discardUnsavedRows(Core& core) {
   auto& loaded = s.recording.loaded;
   if (!shownRecording(s) || loaded->sessionFile.empty()) return;
   std::error_code ec;
-  std::filesystem::remove(loaded->sessionFile, ec);
+  std::filesystem::remove(pathOf(loaded->sessionFile), ec);
   if (!ec) addInfo(core, text(core, AppText::UnsavedSessionDiscarded) + loaded->sessionFile);
   loaded->sessionFile.clear();
 }

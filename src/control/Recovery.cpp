@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/FilePaths.h"
 #include "core/Log.h"
+#include "core/SystemFiles.h"
 #include "i18n/AppTexts.h"
 #include "recording/RecordingFormat.h"
 #include "shell/ProgramCaption.h"
@@ -20,7 +22,7 @@ constexpr std::string_view kSuffix = ".data";
 constexpr std::string_view kLockSuffix = ".lock";
 
 bool isSessionFile(const fs::path& path, std::string_view suffix = kSuffix) {
-  const std::string name = path.filename().string();
+  const std::string name = textOf(path.filename());
   return name.size() > kPrefix.size() + suffix.size() && name.starts_with(kPrefix) && name.ends_with(suffix);
 }
 
@@ -35,7 +37,7 @@ std::string text(const Core& core, AppText id) { return appText(core.state.shell
 
 bool exists(const std::string& path) {
   std::error_code ec;
-  return fs::is_regular_file(path, ec);
+  return fs::is_regular_file(pathOf(path), ec);
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ void SessionKeeper::keepSessionsIn(const std::string& folder, const std::string&
   // Two instances started in the same millisecond would share a name: the second takes the next number.
   for (int n = 1; n <= 100; ++n) {
     const std::string stamp = n == 1 ? runStamp : runStamp + "-" + std::to_string(n);
-    r.recoveryFile = (fs::path(folder) / (std::string(kPrefix) + stamp + std::string(kSuffix))).string();
+    r.recoveryFile = pathIn(folder, std::string(kPrefix) + stamp + std::string(kSuffix));
     std::string error;
     ownLock_ = FileLock::tryTake(sessionLockFile(r.recoveryFile), &error);
     // Held by another instance: try the next name. Not possible at all (no such folder): the writes will say why.
@@ -119,8 +121,8 @@ void SessionKeeper::offerUnsavedSession() {
   std::vector<std::string> found, locks;
   std::error_code ec;
   if (!r.recoveryFolder.empty())
-    for (const fs::directory_entry& entry : fs::directory_iterator(r.recoveryFolder, ec)) {
-      const std::string path = entry.path().string();
+    for (const fs::directory_entry& entry : fs::directory_iterator(pathOf(r.recoveryFolder), ec)) {
+      const std::string path = textOf(entry.path());
       if (isSessionFile(entry.path()) && entry.is_regular_file(ec) && path != r.recoveryFile && !held_.contains(path))
         found.push_back(path);
       if (isSessionFile(entry.path(), kLockSuffix)) locks.push_back(path);
@@ -162,9 +164,9 @@ void SessionKeeper::discardUnsavedSession() {
   RecordingState& r = core_.state.recording;
   if (r.offeredSession.empty()) return;
   std::error_code ec;
-  fs::remove(r.offeredSession, ec);
+  fs::remove(pathOf(r.offeredSession), ec);
   if (ec) {
-    core_.view.messageBox(NoticeKind::Error, r.offeredSession + ": " + ec.message());
+    core_.view.messageBox(NoticeKind::Error, r.offeredSession + ": " + systemfiles::errorText(ec));
     return;
   }
   addInfo(core_, text(core_, AppText::UnsavedSessionDiscarded) + r.offeredSession);
@@ -191,7 +193,7 @@ std::string SessionKeeper::endSession(bool keepUnsaved) {
     }
     writer_.reset();  // a write in progress ends first
     std::error_code ec;
-    if (kept.empty()) fs::remove(r.recoveryFile, ec);
+    if (kept.empty()) fs::remove(pathOf(r.recoveryFile), ec);
   }
   if (ownLock_) ownLock_->removeFile();
   ownLock_.reset();

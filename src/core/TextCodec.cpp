@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "core/FilePaths.h"
 
 namespace varmex {
 
@@ -153,7 +156,11 @@ std::string decodeTextFile(const std::string& bytes, LegacyCodePage fallback, st
 }
 
 bool readFileBytes(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
+  const std::filesystem::path file = pathOf(path);
+  // A folder opens as an empty stream on some systems; it is no file.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return false;
+  std::ifstream in(file, std::ios::binary);
   if (!in) return false;
   std::ostringstream buffer;
   buffer << in.rdbuf();

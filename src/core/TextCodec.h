@@ -28,7 +28,7 @@ std::string cp1251ToUtf8(const std::string& bytes);
 // code page that was used, or to none for UTF-8.
 std::string decodeTextFile(const std::string& bytes, LegacyCodePage fallback = LegacyCodePage::Windows1251,
                            std::optional<LegacyCodePage>* used = nullptr);
-// Reads a whole file as bytes; false when it cannot be opened or read.
+// Reads a whole file (`path` in UTF-8) as bytes; false when it cannot be opened or read, or is a folder.
 bool readFileBytes(const std::string& path, std::string& out);
 // UTF-8 to code points (invalid bytes become U+FFFD) and back.
 std::u32string utf8ToU32(const std::string& text);

@@ -1,6 +1,8 @@
 // Formula evaluation: preparation, the four grammar levels and the factors.
-#include <charconv>
+#include <cerrno>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "core/TextCodec.h"
@@ -63,6 +65,20 @@ bool exactDecimal(const char* p, const char* end, Extended& value) {
   return true;
 }
 
+// The standard reading of decimal text with '.' at the full precision and range of Extended. Not from_chars:
+// some standard libraries (MinGW's) read a long double through a double there, so 1E4000 would not fit. strtold
+// reads the decimal point of the C locale, which the Qt layer may have set from the environment: the '.' is put
+// in that form first. Out of range: too large or too small for Extended.
+bool readExtended(std::string text, Extended& value, bool& outOfRange) {
+  const std::string point = std::localeconv()->decimal_point;
+  if (const size_t dot = text.find('.'); dot != std::string::npos && point != ".") text.replace(dot, 1, point);
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtold(text.c_str(), &end);
+  outOfRange = errno == ERANGE;
+  return end == text.c_str() + text.size();
+}
+
 // Digits, optional fraction and optional exponent, as the collected literal text must read; converts it.
 bool convertDecimal(const std::string& text, Extended& value) {
   const char* p = text.data();
@@ -91,12 +107,11 @@ bool convertDecimal(const std::string& text, Extended& value) {
     value = negative ? -v : v;
     return true;
   }
-  const auto result = std::from_chars(digits, end, v, std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) {
+  bool outOfRange = false;
+  if (!readExtended(std::string(digits, end), v, outOfRange)) return false;
+  if (outOfRange) {
     if (!negativeExponent) return false;  // too large: not a number the engine can hold
     v = 0;                                // too small: underflows to zero
-  } else if (result.ec != std::errc{} || result.ptr != end) {
-    return false;
   }
   value = negative ? -v : v;
   return true;

@@ -1,6 +1,5 @@
 // Reading program text: loading, blanks and comments, identifiers, collecting and brace matching.
 #include <algorithm>
-#include <filesystem>
 
 #include "core/TextCodec.h"
 #include "formula/CharClasses.h"
@@ -12,10 +11,7 @@ using namespace formula;
 
 bool TMathParser::ReadProgram(const std::string& FileName) {
   std::string bytes;
-  std::error_code error;
-  // A folder opens as an empty stream on some systems; it is no program.
-  const bool ok = fileReader_ ? fileReader_(FileName, bytes)
-                              : !std::filesystem::is_directory(FileName, error) && readFileBytes(FileName, bytes);
+  const bool ok = fileReader_ ? fileReader_(FileName, bytes) : readFileBytes(FileName, bytes);
   if (!ok) return false;
   prgSource_ = utf8ToU32(decodeTextFile(bytes));
   return true;

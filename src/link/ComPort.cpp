@@ -27,8 +27,7 @@ std::string reasonOf(const QSerialPort& serial) { return serial.errorString().to
 // search's 2100 or 9340), the kernel sets it exactly.
 bool applyRate(QSerialPort& serial, int rate) {
   if (serial.setBaudRate(rate)) return true;
-  if (!serial.isOpen() || isStandardRate(rate) || !setExactLineRate(static_cast<int>(serial.handle()), rate))
-    return false;
+  if (!serial.isOpen() || isStandardRate(rate) || !setExactLineRate(serial, rate)) return false;
   serial.clearError();
   return true;
 }
@@ -131,7 +130,7 @@ Bytes ComPort::Read(int count) {
 }
 
 std::string ComPort::portName() const { return impl_->name; }
-void ComPort::setPortName(const std::string& name) { impl_->name = name; }
+void ComPort::setPortName(const std::string& name) { impl_->name = portDisplayName(name); }
 int ComPort::baudRate() const { return impl_->rate; }
 int ComPort::customBaudRate() const { return impl_->customRate; }
 
@@ -172,7 +171,7 @@ PortSettings ComPort::settings() const {
 }
 
 void ComPort::applySettings(const PortSettings& s) {
-  impl_->name = s.name;
+  impl_->name = portDisplayName(s.name);
   impl_->rate = s.baudRate;
   impl_->customRate = s.customBaudRate < 0 ? 0 : s.customBaudRate;
   dataBits = s.dataBits;

@@ -1,10 +1,13 @@
 #pragma once
 
+class QSerialPort;
+
 namespace varmex {
 
-// Sets the open serial line `fd` to exactly `rate` baud in both directions through the kernel's termios2
-// (Linux), for rates no standard setting names; true on success, false where the system cannot. Kept in its
-// own file: the kernel's termios2 header cannot share a file with <termios.h>.
-bool setExactLineRate(int fd, int rate);
+// Sets the open line `serial` to exactly `rate` baud in both directions, for rates no standard setting names
+// and QSerialPort refuses; true on success, false where the system cannot. On Linux through the kernel's termios2
+// (ExactRateLinux.cpp, a file of its own: that header cannot share a file with <termios.h>). Elsewhere
+// (ExactRateElsewhere.cpp) there is nothing to add: on Windows QSerialPort sets any whole rate itself.
+bool setExactLineRate(QSerialPort& serial, int rate);
 
 }  // namespace varmex

@@ -6,6 +6,7 @@
 #include "i18n/Language.h"
 #include "i18n/Rows.h"
 #include "link/AdapterSelfTest.h"
+#include "link/PortNames.h"
 #include "link/StatusLine.h"
 
 namespace varmex {
@@ -48,7 +49,8 @@ void connect_btnSetupClick(Core& core) {
   auto& list = core.state.link.portList;
   const std::string name = core.port.portName();
   // The entry the user just chose stays selected: a listed port keeps its place, a new one goes last.
-  if (!name.empty() && std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+  const auto listed = [&](const std::string& entry) { return samePort(entry, name); };
+  if (!name.empty() && std::find_if(list.begin(), list.end(), listed) == list.end()) list.push_back(name);
 }
 
 void portFailed(Core& core, const std::string& reason) {

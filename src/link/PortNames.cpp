@@ -41,4 +41,15 @@ bool naturalLess(const std::string& a, const std::string& b) {
 
 void sortPortNames(std::vector<std::string>& names) { std::sort(names.begin(), names.end(), naturalLess); }
 
+std::string portDisplayName(const std::string& name) {
+  std::string rest = name;
+  if (rest.starts_with("\\\\.\\") || rest.starts_with("//./")) rest.erase(0, 4);
+  std::string head = rest.substr(0, 3);
+  for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const bool comPort = rest.size() > 3 && head == "COM" && std::all_of(rest.begin() + 3, rest.end(), isDigit);
+  return comPort ? "COM" + rest.substr(3) : name;
+}
+
+bool samePort(const std::string& a, const std::string& b) { return portDisplayName(a) == portDisplayName(b); }
+
 }  // namespace varmex

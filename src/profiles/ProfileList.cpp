@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <set>
 
+#include "core/FilePaths.h"
 #include "i18n/Language.h"
 #include "i18n/Rows.h"
 #include "profiles/FileNameOrder.h"
@@ -26,9 +27,9 @@ std::vector<std::string> fileNames(const std::vector<std::string>& folders) {
   std::set<std::string> names;
   for (const std::string& folder : folders) {
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(pathOf(folder), ec), end; !ec && it != end; it.increment(ec)) {
       std::error_code typeError;
-      if (it->is_regular_file(typeError)) names.insert(it->path().filename().string());
+      if (it->is_regular_file(typeError)) names.insert(textOf(it->path().filename()));
     }
   }
   return {names.begin(), names.end()};
@@ -38,11 +39,11 @@ std::vector<std::string> fileNames(const std::vector<std::string>& folders) {
 
 std::string profilePath(const Core& core, const std::string& name) {
   if (!core.userProfilesDir.empty()) {
-    const std::string own = core.userProfilesDir + "/" + name + ".pfl";
+    const std::string own = pathIn(core.userProfilesDir, name + ".pfl");
     std::error_code ec;
-    if (std::filesystem::is_regular_file(own, ec)) return own;
+    if (std::filesystem::is_regular_file(pathOf(own), ec)) return own;
   }
-  return core.profilesDir + "/" + name + ".pfl";
+  return pathIn(core.profilesDir, name + ".pfl");
 }
 
 std::vector<std::string> profileFolders(const Core& core) {

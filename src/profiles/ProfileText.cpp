@@ -1,7 +1,6 @@
 #include "profiles/ProfileText.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "core/TextCodec.h"
 
@@ -32,8 +31,7 @@ ProfileText joinProfileLines(const std::string& decoded, std::string fileName) {
 
 bool readProfileFile(const std::string& path, ProfileText& out) {
   std::string bytes;
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec) || !readFileBytes(path, bytes)) return false;
+  if (!readFileBytes(path, bytes)) return false;
   out = joinProfileLines(decodeTextFile(bytes), path);
   return true;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/FilePaths.h"
+
 namespace varmex {
 
 namespace {
@@ -17,11 +19,7 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
 }  // namespace
 
 std::string recordingFileStem(std::string_view profile, std::string_view date, std::string_view time) {
-  std::string stem = std::string(profile) + "_" + std::string(date) + "_" + std::string(time);
-  for (char& c : stem)
-    if (static_cast<unsigned char>(c) < 0x20 || std::string_view(R"(\/:*?"<>|)").find(c) != std::string_view::npos)
-      c = '-';
-  return stem;
+  return safeFileName(std::string(profile) + "_" + std::string(date) + "_" + std::string(time));
 }
 
 std::string withRecordingExtension(std::string path, bool csv) {

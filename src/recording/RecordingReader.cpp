@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
+#include "core/FilePaths.h"
 #include "core/TextCodec.h"
 #include "i18n/AppTexts.h"
 
@@ -128,15 +129,16 @@ RecordingProblem parseRecording(std::string_view bytes, Recording& out, ReadProg
 
 RecordingProblem readRecordingFile(const std::string& path, Recording& out, std::string& systemReason,
                                    ReadProgress* progress, LegacyCodePage fallback) {
+  const std::filesystem::path file = pathOf(path);
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  if (std::filesystem::is_directory(file, ec)) {
     systemReason = std::strerror(EISDIR);
     return RecordingProblem::CannotRead;
   }
-  const uint64_t expected = std::filesystem::file_size(path, ec);
+  const uint64_t expected = std::filesystem::file_size(file, ec);
   if (!ec && expected > kMaxRecordingBytes) return RecordingProblem::TooLarge;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
     systemReason = std::strerror(errno);
     return RecordingProblem::CannotRead;
   }
@@ -145,14 +147,15 @@ RecordingProblem readRecordingFile(const std::string& path, Recording& out, std:
   bool tooLarge = false, failed = false, cancelled = false;
   char buffer[1 << 16];
   for (;;) {
-    const size_t n = std::fread(buffer, 1, sizeof buffer, file);
+    in.read(buffer, sizeof buffer);
+    const size_t n = static_cast<size_t>(in.gcount());
     bytes.append(buffer, n);
     if (bytes.size() > kMaxRecordingBytes) {
       tooLarge = true;
       break;
     }
     if (n < sizeof buffer) {
-      failed = std::ferror(file) != 0;
+      failed = in.bad();
       break;
     }
     // Reading is the first half of the work, parsing the second.
@@ -162,7 +165,6 @@ RecordingProblem readRecordingFile(const std::string& path, Recording& out, std:
     }
   }
   const int savedErrno = errno;
-  std::fclose(file);
   if (tooLarge) return RecordingProblem::TooLarge;
   if (cancelled) return RecordingProblem::Cancelled;
   if (failed) {

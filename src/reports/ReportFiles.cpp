@@ -7,18 +7,19 @@ namespace varmex {
 
 namespace {
 
-// True when `s` ends with `tail` (lower case), the letters of `s` compared without case.
-bool endsWithAnyCase(const std::string& s, const std::string& tail) {
-  if (s.size() < tail.size()) return false;
-  return std::equal(tail.begin(), tail.end(), s.end() - static_cast<std::ptrdiff_t>(tail.size()),
-                    [](char t, char c) { return t == std::tolower(static_cast<unsigned char>(c)); });
+// Extensions are compared without regard to ASCII case: a Windows save dialog hands back "Отчёт.JPG" as typed.
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() &&
+         std::equal(tail.begin(), tail.end(), s.end() - static_cast<std::ptrdiff_t>(tail.size()), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+         });
 }
 
 }  // namespace
 
 std::vector<std::string> pagedPictureNames(std::string chosen, int pages) {
   for (const char* extension : {".data", ".jpeg", ".jpg"})
-    if (endsWithAnyCase(chosen, extension)) {
+    if (endsWith(chosen, extension)) {
       chosen.resize(chosen.size() - std::string(extension).size());
       break;
     }

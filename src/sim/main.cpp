@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/LocalTime.h"
 #include "sim/FrameText.h"
 #include "sim/PtyServer.h"
 
@@ -122,7 +123,8 @@ std::string clockText() {
   const int ms =
       static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
   char text[32];
-  std::strftime(text, sizeof text, "%H:%M:%S", std::localtime(&t));
+  const std::tm local = varmex::localTime(t);
+  std::strftime(text, sizeof text, "%H:%M:%S", &local);
   char full[40];
   std::snprintf(full, sizeof full, "%s.%03d", text, ms);
   return full;

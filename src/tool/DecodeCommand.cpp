@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "core/Bytes.h"
+#include "core/FilePaths.h"
 #include "link/FrameAssembler.h"
 #include "link/FrameCodec.h"
 #include "tool/Commands.h"
@@ -136,11 +137,11 @@ bool readCapture(const std::string& path, Bytes& out, std::string& error) {
     return true;
   }
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  if (std::filesystem::is_directory(pathOf(path), ec)) {
     error = "is a directory";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(pathOf(path), std::ios::binary);
   if (!in) {
     error = std::strerror(errno);
     return false;

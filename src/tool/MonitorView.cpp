@@ -4,23 +4,10 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/LocalTime.h"
 #include "recording/Csv.h"
 
 namespace varmex::tool {
-
-namespace {
-
-std::tm localTime(std::time_t when) {
-  std::tm local{};
-#if defined(_WIN32)
-  localtime_s(&local, &when);
-#else
-  localtime_r(&when, &local);
-#endif
-  return local;
-}
-
-}  // namespace
 
 std::string MonitorView::timeText() {
   const std::tm local = localTime(std::time(nullptr));

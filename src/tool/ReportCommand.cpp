@@ -13,6 +13,7 @@
 
 #include "control/Program.h"
 #include "core/FakePort.h"
+#include "core/LocalTime.h"
 #include "core/TextCodec.h"
 #include "core/VirtualEventLoop.h"
 #include "link/CommandNumbers.h"
@@ -96,7 +97,7 @@ ReportDate parseDate(const std::string& text) {
 
 ReportDate now() {
   const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  const std::tm local = *std::localtime(&t);
+  const std::tm local = localTime(t);
   char date[16];
   std::strftime(date, sizeof date, "%Y-%m-%d", &local);
   return {date, local.tm_hour, local.tm_min};

@@ -1,10 +1,10 @@
 // varmex-tool: the command line for profile authors and service engineers.
 #include <algorithm>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "core/Console.h"
 #include "tool/Commands.h"
 
 namespace {
@@ -35,24 +35,27 @@ std::vector<CommandHelp> allHelp() {
   return out;
 }
 
-bool isHelp(const char* arg) { return !std::strcmp(arg, "--help") || !std::strcmp(arg, "-h"); }
+bool isHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
+  // Output is the same bytes on every system: what another program or a file receives does not change.
+  varmex::console::useBytesOnStandardStreams();
+  const std::vector<std::string> arguments = varmex::console::arguments(argc, argv);
+  if (arguments.size() < 2) {
     printToolUsage(std::cerr, allHelp());
     return 2;
   }
-  if (isHelp(argv[1])) {
+  if (isHelp(arguments[1])) {
     printToolHelp(std::cout, allHelp());
     return 0;
   }
-  const std::string name = argv[1];
+  const std::string& name = arguments[1];
   for (const auto& c : kCommands) {
     if (name != c.help().name) continue;
     // "--help" anywhere, or "-h" alone (a formula may well start with a minus).
-    const Args args(argv + 2, argv + argc);
+    const Args args(arguments.begin() + 2, arguments.end());
     if (std::find(args.begin(), args.end(), "--help") != args.end() || (args.size() == 1 && args[0] == "-h")) {
       printCommandHelp(std::cout, c.help());
       return 0;

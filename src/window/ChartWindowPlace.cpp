@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QWidget>
-#include <filesystem>
 
 #include "core/AtomicFile.h"
+#include "core/FilePaths.h"
 
 namespace varmex {
 
@@ -16,7 +16,7 @@ constexpr char kKey[] = "geometry=";
 std::vector<std::string> chartWindowPlaces(const std::vector<std::string>& chartSettingsFiles) {
   std::vector<std::string> places;
   for (const std::string& file : chartSettingsFiles)
-    places.push_back((std::filesystem::path(file).parent_path() / kChartWindowPlaceFile).string());
+    places.push_back(pathIn(textOf(pathOf(file).parent_path()), kChartWindowPlaceFile));
   return places;
 }
 

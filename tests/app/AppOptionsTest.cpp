@@ -112,6 +112,37 @@ class AppOptionsTest : public QObject {
     QTest::newRow("search takes no value") << QStringList{"--search=yes"} << "--search takes no value";
   }
 
+  // What the desktop passes when a profile or a recording is opened with the program.
+  void filesNamedOnTheCommandLine() {
+    struct Case {
+      QStringList args;
+      const char* profilesDir;
+      const char* profile;
+      const char* recording;
+      const char* message;
+    } cases[] = {
+        {{"C:/Users/Иван/Профили/Calda 2.pfl"}, "C:/Users/Иван/Профили", "Calda 2", "", ""},
+        {{"Air.PFL", "--lang", "ru"}, ".", "Air", "", ""},
+        {{"--port", "COM3", "/home/ivan/Запись 1.data"}, "", "", "/home/ivan/Запись 1.data", ""},
+        {{"run.DATA"}, "", "", "run.DATA", ""},
+        {{"a.pfl", "--profile", "B"}, "", "", "",
+         "a profile file (a.pfl) cannot be used with --profile, --profiles-dir or --search"},
+        {{"a.data", "b.data"}, "", "", "", "unexpected argument b.data (see --help)"},
+        {{"notes.txt"}, "", "", "", "unexpected argument notes.txt (see --help)"},
+    };
+    for (const Case& c : cases) {
+      AppOptions options;
+      std::string message;
+      bool help = false;
+      QCOMPARE(parse(c.args, options, message, help), std::string(c.message).empty());
+      QCOMPARE(QString::fromStdString(message), QString::fromUtf8(c.message));
+      if (!message.empty()) continue;
+      QCOMPARE(QString::fromStdString(options.profilesDir), QString::fromUtf8(c.profilesDir));
+      QCOMPARE(QString::fromStdString(options.profile), QString::fromUtf8(c.profile));
+      QCOMPARE(QString::fromStdString(options.recordingFile), QString::fromUtf8(c.recording));
+    }
+  }
+
   void searchStartsWithAPortOrTheDemo() {
     for (const QStringList& args :
          {QStringList{"--search"}, QStringList{"--port", "COM3", "--search"}, QStringList{"--search", "--demo"}}) {

@@ -1,6 +1,3 @@
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -261,14 +258,13 @@ class ComPortTest : public QObject {
   // Where QSerialPort refuses a rate, the port sets it through the kernel; read back from the far side.
   void theKernelSetsAnyRateExactly() {
     PseudoTerminal pty;
-    const int fd = ::open(pty.slaveName().c_str(), O_RDWR | O_NOCTTY);
-    QVERIFY(fd >= 0);
+    QSerialPort serial(QString::fromStdString(pty.slaveName()));
+    QVERIFY(!setExactLineRate(serial, 9340));  // not open
+    QVERIFY(serial.open(QIODevice::ReadWrite));
     for (const int rate : {2100, 2140, 2700, 9340, 9900, 2400, 31250}) {
-      QVERIFY(setExactLineRate(fd, rate));
+      QVERIFY(setExactLineRate(serial, rate));
       QCOMPARE(pty.line().rate, rate);
     }
-    ::close(fd);
-    QVERIFY(!setExactLineRate(-1, 9340));
   }
 
   void settingsDialogShowsAndReturnsEverySetting() {

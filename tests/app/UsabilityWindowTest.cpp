@@ -320,6 +320,28 @@ class UsabilityWindowTest : public QObject {
     }
   }
 
+  // Where there are no pseudo-terminals (Windows) the demo heater is the program's port, on its own event loop:
+  // the same profile comes up, the port opens, and the unit's rows arrive.
+  void theDemoRunsInProcessWhereThereIsNoPseudoTerminal() {
+    auto loop = std::make_unique<VirtualEventLoop>();
+    loop_ = loop.get();
+    AppOptions options;
+    options.profilesDir = VARMEX_PROFILES_DIR;
+    options.language = 0;
+    options.demo = true;
+    options.demoInProcess = true;
+    rig_ = std::make_unique<test::WindowRig>(options, nullptr, std::move(loop));
+    window_ = &rig_->window;
+    rig_->start();
+    QCOMPARE(state().selection.ProfileName, std::string("Ventra-2"));
+    QCOMPARE(state().shell.demoHeater, std::string("air"));
+    QVERIFY(rig_->runtime.port().Connected());
+    QCOMPARE(rig_->runtime.port().portName(), std::string("DEMO"));
+    const int rowsBefore = state().grids.StringGrid1.rowCount();
+    loop_->advance(5000);
+    QVERIFY(state().grids.StringGrid1.rowCount() > rowsBefore + 2);
+  }
+
   // At 1280 px the ribbon needs no scrolling in any language, with the widest sample profile: whatever does not
   // fit is folded into its group's drop-down, and every group is on screen, folded or not.
   void theRibbonFits1280PixelsInEveryLanguage() {

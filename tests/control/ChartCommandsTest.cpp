@@ -13,6 +13,7 @@
 #include "core/FakePort.h"
 #include "core/VirtualEventLoop.h"
 #include "i18n/AppTexts.h"
+#include "TestFolder.h"
 
 using namespace varmex;
 namespace fs = std::filesystem;
@@ -213,20 +214,21 @@ TEST_F(ChartFixture, TheDetachedWindowRetitlesOnceAfterEachLanguageChange) {
 
 // The settings file in a folder of its own.
 struct SettingsFixture : ChartFixture {
+  std::unique_ptr<test::TestFolder> folder;
   fs::path dir;
   void SetUp() override {
     ChartFixture::SetUp();
-    dir = fs::temp_directory_path() /
-          ("varmex-chart-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    folder = std::make_unique<test::TestFolder>(
+        "chart-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = folder->path();
     fs::create_directories(dir / "exe");
     fs::create_directories(dir / "user");
-    s.chart.settingsFile = (dir / "exe" / "userdata.stp").string();
-    s.chart.settingsSources = {s.chart.settingsFile, (dir / "user" / "userdata.stp").string()};
+    s.chart.settingsFile = textOf(dir / "exe" / "userdata.stp");
+    s.chart.settingsSources = {s.chart.settingsFile, textOf(dir / "user" / "userdata.stp")};
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override { folder.reset(); }
   void write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  void write(const std::string& path, const std::string& text) { write(pathOf(path), text); }
   static std::string read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -259,7 +261,7 @@ TEST_F(SettingsFixture, AnUnusableFileIsNamedAndLeavesTheDefaults) {
     const char* text;
     std::string info;
   };
-  const std::string file = (dir / "exe" / "userdata.stp").string();
+  const std::string file = textOf(dir / "exe" / "userdata.stp");
   const Case cases[] = {
       {"100\n10\nten\n", appText(1, AppText::ChartSettingsNotNumber, {file, "3", "ten"})},
       {"100\r\n10\r\n", appText(1, AppText::ChartSettingsTooShort, {file, "3"})},
@@ -289,7 +291,7 @@ TEST_F(SettingsFixture, AnUnusableFileIsNamedAndLeavesTheDefaults) {
 
 TEST_F(SettingsFixture, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
   write(s.chart.settingsFile, "old");
-  s.chart.settingsFile = (dir / "missing" / "userdata.stp").string();
+  s.chart.settingsFile = textOf(dir / "missing" / "userdata.stp");
   std::string error;
   EXPECT_FALSE(charFormDestroy(core, error));
   EXPECT_NE(error.find(s.chart.settingsFile), std::string::npos) << error;

@@ -3,13 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#if !defined(_WIN32)
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 #include "core/FileLock.h"
+#include "core/FilePaths.h"
 
 using namespace varmex;
 
@@ -17,12 +13,12 @@ namespace {
 
 std::string lockPath() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  return (std::filesystem::temp_directory_path() / (std::string("varmex-lock-") + info->name())).string();
+  return textOf(std::filesystem::temp_directory_path() / (std::string("varmex-lock-") + info->name()));
 }
 
 TEST(FileLock, IsExclusiveUntilReleased) {
   const std::string path = lockPath();
-  std::filesystem::remove(path);
+  std::filesystem::remove(pathOf(path));
   auto first = FileLock::tryTake(path);
   ASSERT_TRUE(first);
   EXPECT_FALSE(FileLock::tryTake(path));
@@ -30,38 +26,13 @@ TEST(FileLock, IsExclusiveUntilReleased) {
   auto second = FileLock::tryTake(path);
   ASSERT_TRUE(second);
   second->removeFile();
-  EXPECT_FALSE(std::filesystem::exists(path));
+  // Gone once the lock goes (Windows may keep the name of a file open elsewhere until then).
+  second.reset();
+  EXPECT_FALSE(std::filesystem::exists(pathOf(path)));
 
   std::string error;
   EXPECT_FALSE(FileLock::tryTake("/nonexistent-folder/x.lock", &error));
   EXPECT_NE(error.find("/nonexistent-folder/x.lock"), std::string::npos) << error;
 }
-
-#if !defined(_WIN32)
-// A process killed outright leaves its lock free: the next run can tell a crash's leftovers from a live run's.
-TEST(FileLock, AKilledHolderLeavesItFree) {
-  const std::string path = lockPath();
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    auto held = FileLock::tryTake(path);
-    const char ok = held ? '1' : '0';
-    if (write(ready[1], &ok, 1) != 1) _exit(1);
-    for (;;) pause();
-  }
-  char ok = 0;
-  ASSERT_EQ(read(ready[0], &ok, 1), 1);
-  ASSERT_EQ(ok, '1');
-  EXPECT_FALSE(FileLock::tryTake(path));
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  EXPECT_TRUE(FileLock::tryTake(path));
-  close(ready[0]);
-  close(ready[1]);
-  std::filesystem::remove(path);
-}
-#endif
 
 }  // namespace

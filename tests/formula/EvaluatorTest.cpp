@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <numbers>
 
@@ -91,6 +92,30 @@ TEST(Evaluator, LocaleDecimalSeparator) {
   TMathParser p;
   p.setDecimalSeparator(U',');
   expectCases(p, {{"1,5", 1.5L, 0}, {"1.5", 1.5L, 0}, {",25", 0.25L, 0}, {"-,5", -0.5L, 0}});
+}
+
+// The program runs with the C locale the environment gives (a decimal comma in Russian and German); literals
+// read the same, at full precision and range, whatever its decimal point.
+TEST(Evaluator, LiteralsReadTheSameUnderACommaLocale) {
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  const char* comma = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "ru_RU.UTF-8", "German_Germany.1252", "de-DE"})
+    if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",") {
+      comma = name;
+      break;
+    }
+  if (!comma) {
+    std::setlocale(LC_NUMERIC, before.c_str());
+    GTEST_SKIP() << "no locale with a decimal comma on this system";
+  }
+  TMathParser p;
+  expectCases(p, {{"1.5", 1.5L, 0},
+                  {"12345678901234567890.5", 12345678901234567890.5L, 0},
+                  {"1E4000", 1E4000L, 0},
+                  {"1,5", 0, 1}});
+  p.setDecimalSeparator(U',');
+  expectCases(p, {{"1,5", 1.5L, 0}, {"0,000000000000000000000000001", 1e-27L, 0}});
+  std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 TEST(Evaluator, ConstantsAndCase) {

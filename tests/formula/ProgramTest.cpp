@@ -8,6 +8,7 @@
 
 #include "core/VirtualEventLoop.h"
 #include "formula/TMathParser.h"
+#include "TestFolder.h"
 
 namespace varmex {
 namespace {
@@ -256,7 +257,8 @@ TEST(Program, IncludeSharesVariablesAndReportsInsideTheIncludedText) {
 }
 
 TEST(Program, ReadProgramDecodesFilesAndKeepsTextOnFailure) {
-  const auto path = std::filesystem::temp_directory_path() / "formula_program_test.txt";
+  const test::TestFolder folder("formula-program");
+  const auto path = folder.path() / pathOf("программа.txt");
   {
     std::ofstream out(path, std::ios::binary);
     out << "X=1; PRINT('\xCF\xF0\xE8\xE2\xE5\xF2');";  // Windows-1251 text
@@ -264,11 +266,10 @@ TEST(Program, ReadProgramDecodesFilesAndKeepsTextOnFailure) {
   TMathParser p;
   std::string printed;
   p.OnParserPrint = [&](TMathParser&, const std::string& text) { printed = text; };
-  ASSERT_TRUE(p.ReadProgram(path.string()));
-  EXPECT_FALSE(p.ReadProgram((path.parent_path() / "no-such-program.txt").string()));
+  ASSERT_TRUE(p.ReadProgram(textOf(path)));
+  EXPECT_FALSE(p.ReadProgram(textOf(path.parent_path() / "no-such-program.txt")));
   p.RunProgram(1);
   EXPECT_EQ(printed, "Привет");
-  std::filesystem::remove(path);
 }
 
 TEST(Variables, ListOperations) {

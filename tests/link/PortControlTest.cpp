@@ -47,6 +47,19 @@ TEST_F(PortControl, TheSettingsDialogListsANewPortName) {
   EXPECT_EQ(port.portName(), "/dev/ttyS0");
 }
 
+// Windows names: COM10 given as its device path is the listed COM10, not a new entry.
+TEST_F(PortControl, AWindowsPortGivenAsItsDevicePathIsTheListedPort) {
+  core.state.link.portList = {"COM3", "COM10"};
+  for (const char* name : {"\\\\.\\COM10", "com3", "COM10"}) {
+    port.setPortName(name);
+    connect_btnSetupClick(core);
+    EXPECT_EQ(core.state.link.portList, (std::vector<std::string>{"COM3", "COM10"})) << name;
+  }
+  port.setPortName("\\\\.\\COM11");
+  connect_btnSetupClick(core);
+  EXPECT_EQ(core.state.link.portList.back(), "\\\\.\\COM11");
+}
+
 TEST_F(PortControl, ALostAdapterIsReportedOnceUntilThePortIsOpenedAgain) {
   port.setPortName("/dev/ttyUSB0");
   connect_btnOpenCloseClick(core);

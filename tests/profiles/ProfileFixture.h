@@ -14,6 +14,7 @@
 #include "link/FrameCodec.h"
 #include "profiles/ProfileLoader.h"
 #include "profiles/ProfileRecords.h"
+#include "TestFolder.h"
 
 namespace varmex::test {
 
@@ -50,35 +51,28 @@ struct RecordingView : View {
   void profileListChanged() override { ++listChanges; }
 };
 
-// A program on the virtual clock with a fake port and a folder of its own for profile files.
+// A program on the virtual clock with a fake port and a folder of its own for profile files, in a folder named
+// as a Windows user's are.
 struct ProfileFixture : ::testing::Test {
-  std::filesystem::path dir = makeDir();
+  TestFolder testFolder{"profiles-" + testName()};
+  std::filesystem::path dir = testFolder.path();
   FakePort port;
   VirtualEventLoop loop;
   RecordingView view;
-  Program program{port, loop, view, dir.string()};
+  Program program{port, loop, view, testFolder.text()};
   Core& core = program.core;
   State& s = core.state;
 
-  ~ProfileFixture() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-
-  static std::filesystem::path makeDir() {
+  static std::string testName() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto d = std::filesystem::temp_directory_path() /
-             ("varmex-profiles-" + std::string(info->test_suite_name()) + "-" + info->name());
-    std::filesystem::remove_all(d);
-    std::filesystem::create_directories(d);
-    return d;
+    return std::string(info->test_suite_name()) + "-" + info->name();
   }
 
   // Writes `text` (in the '^' and '|' notation) as the profile `name` and returns its path.
   std::string writeProfile(const std::string& name, const std::string& text) {
-    const auto path = dir / (name + ".pfl");
-    std::ofstream(path, std::ios::binary) << pfl(text);
-    return path.string();
+    const std::string path = testFolder.file(name + ".pfl");
+    std::ofstream(pathOf(path), std::ios::binary) << pfl(text);
+    return path;
   }
 
   void load(const std::string& text, const std::string& name = "test") {

@@ -13,38 +13,38 @@ using Lines = std::vector<std::string>;
 TEST_F(ProfileFixture, TheListHoldsTheAutoSearchEntryThenTheFilesByNameIgnoringCase) {
   for (const char* name : {"C.pfl", "b.pfl", "A.pfl", "notes.txt"}) std::ofstream(dir / name) << "x";
   std::filesystem::create_directory(dir / "Sub.pfl");
-  fillProfileList(core, dir.string());
+  fillProfileList(core, testFolder.text());
   EXPECT_EQ(s.selection.comboboxProfiles, (Lines{translate(s, 46), "A", "b", "C", "notes"}));
   EXPECT_EQ(s.selection.comboboxText, "");
   EXPECT_EQ(view.listChanges, 1);
 
-  for (const auto& folder : {dir / "Sub.pfl", dir / "missing"}) {
-    fillProfileList(core, folder.string());
-    EXPECT_EQ(s.selection.comboboxProfiles, Lines{translate(s, 46)}) << folder;
+  for (const auto& other : {dir / "Sub.pfl", dir / "missing"}) {
+    fillProfileList(core, textOf(other));
+    EXPECT_EQ(s.selection.comboboxProfiles, Lines{translate(s, 46)}) << other;
   }
 }
 
 TEST_F(ProfileFixture, TheListFollowsTheFileSystemOrderOfTheWholeFileNames) {
   for (const char* name : {"Calda.pfl", "Calda-6.pfl", "Calda 2.pfl", "_x.pfl", "Zeta.pfl", "Бв.pfl", "ав.pfl"})
-    std::ofstream(dir / name) << "x";
-  fillProfileList(core, dir.string());
+    std::ofstream(dir / pathOf(name)) << "x";
+  fillProfileList(core, testFolder.text());
   EXPECT_EQ(s.selection.comboboxProfiles,
             (Lines{translate(s, 46), "Calda 2", "Calda-6", "Calda", "Zeta", "_x", "ав", "Бв"}));
 }
 
 TEST_F(ProfileFixture, TheUsersOwnProfilesJoinTheListAndWinOverAShippedOneOfTheSameName) {
-  const std::filesystem::path own = dir.string() + "-own";
+  const std::filesystem::path own = dir / pathOf("Мои профили");
   std::filesystem::create_directories(own);
   writeProfile("Air", "^598|1||||1||");
   writeProfile("Both", "^598|1||||1||");
   std::ofstream(own / "Both.pfl", std::ios::binary) << pfl("^598|1||||1||^599|3||||2||");
   std::ofstream(own / "Mine.pfl", std::ios::binary) << pfl("^598|1||||1||");
-  core.userProfilesDir = own.string();
+  core.userProfilesDir = textOf(own);
 
   switchLanguage(core, 0);
   EXPECT_EQ(s.selection.comboboxProfiles, (Lines{translate(s, 46), "Air", "Both", "Mine"}));
-  EXPECT_EQ(profilePath(core, "Both"), (own / "Both.pfl").string());
-  EXPECT_EQ(profilePath(core, "Air"), (dir / "Air.pfl").string());
+  EXPECT_EQ(profilePath(core, "Both"), textOf(own / "Both.pfl"));
+  EXPECT_EQ(profilePath(core, "Air"), textOf(dir / "Air.pfl"));
   comboboxProfilesSelect(core, "Both");
   EXPECT_EQ(s.profile.buttons.size(), 2u);  // the user's file, not the shipped one
 
@@ -52,7 +52,7 @@ TEST_F(ProfileFixture, TheUsersOwnProfilesJoinTheListAndWinOverAShippedOneOfTheS
   std::filesystem::remove_all(own);
   switchLanguage(core, 0);
   EXPECT_EQ(s.selection.comboboxProfiles, (Lines{translate(s, 46), "Air", "Both"}));
-  EXPECT_EQ(profilePath(core, "Both"), (dir / "Both.pfl").string());
+  EXPECT_EQ(profilePath(core, "Both"), textOf(dir / "Both.pfl"));
 }
 
 TEST_F(ProfileFixture, ChoosingAProfileLoadsItWithoutTheCustomRate) {

@@ -257,7 +257,7 @@ TEST_F(ProfileFixture, EmptyAndUnreadableFilesChangeNothing) {
   EXPECT_EQ(s.shell.Memo2.size(), logged);
   EXPECT_EQ(port.writes.size(), writes);
   try {
-    loadProfile(core, (dir / "missing.pfl").string(), "missing");
+    loadProfile(core, textOf(dir / "missing.pfl"), "missing");
     FAIL() << "no error";
   } catch (const ProfileError& e) {
     EXPECT_NE(std::string(e.what()).find("missing.pfl"), std::string::npos);

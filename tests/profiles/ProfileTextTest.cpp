@@ -118,7 +118,8 @@ TEST(ProfileText, WholeNumbersAreStrict) {
 }
 
 TEST(ProfileText, FilesAreReadAsUtf8OrWindows1251) {
-  const auto dir = std::filesystem::temp_directory_path();
+  const test::TestFolder folder("profile-encoding");
+  const auto dir = folder.path();
   const struct {
     const char* bytes;
     const char* field;
@@ -131,14 +132,14 @@ TEST(ProfileText, FilesAreReadAsUtf8OrWindows1251) {
     const auto path = dir / "varmex-profile-encoding.pfl";
     std::ofstream(path, std::ios::binary) << c.bytes;
     ProfileText p;
-    ASSERT_TRUE(readProfileFile(path.string(), p));
+    ASSERT_TRUE(readProfileFile(textOf(path), p));
     const auto recs = scanRecords(p, "9");
     ASSERT_EQ(recs.size(), 1u);
     EXPECT_EQ(recs[0].fields[0].text, c.field);
     std::filesystem::remove(path);
   }
   ProfileText p;
-  EXPECT_FALSE(readProfileFile((dir / "varmex-no-such-profile.pfl").string(), p));
+  EXPECT_FALSE(readProfileFile(textOf(dir / "varmex-no-such-profile.pfl"), p));
 }
 
 TEST(ProfileText, VersionPatternsCompareComponentByComponent) {

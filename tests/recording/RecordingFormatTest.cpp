@@ -10,6 +10,7 @@
 #include "recording/RecordingFormat.h"
 #include "recording/RecordingNames.h"
 #include "recording/RecordingReader.h"
+#include "TestFolder.h"
 
 namespace varmex {
 namespace {
@@ -275,34 +276,29 @@ TEST(RecordingReader, StopsWhenTheUserCancels) {
 
 class RecordingFileTest : public ::testing::Test {
  protected:
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("varmex-recording-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  void SetUp() override {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  test::TestFolder folder{"recording-" +
+                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+  std::filesystem::path dir = folder.path();
 };
 
 TEST_F(RecordingFileTest, NamesWhyAFileCannotBeRead) {
   Recording r;
   std::string reason;
-  EXPECT_EQ(readRecordingFile((dir / "missing.data").string(), r, reason), RecordingProblem::CannotRead);
+  EXPECT_EQ(readRecordingFile(textOf(dir / "missing.data"), r, reason), RecordingProblem::CannotRead);
   EXPECT_NE(reason.find("No such file"), std::string::npos) << reason;
   EXPECT_EQ(recordingProblemText(0, RecordingProblem::CannotRead, reason), "the file cannot be read (" + reason + ")");
-  EXPECT_EQ(readRecordingFile(dir.string(), r, reason), RecordingProblem::CannotRead);
+  EXPECT_EQ(readRecordingFile(textOf(dir), r, reason), RecordingProblem::CannotRead);
 
   // Far too large: refused by its size, before a byte of it is read.
   const auto huge = dir / "huge.data";
   std::ofstream(huge) << " P1;;V;T;1\r\n";
   std::filesystem::resize_file(huge, kMaxRecordingBytes + 1);
-  EXPECT_EQ(readRecordingFile(huge.string(), r, reason), RecordingProblem::TooLarge);
+  EXPECT_EQ(readRecordingFile(textOf(huge), r, reason), RecordingProblem::TooLarge);
 
   const auto good = dir / "good.data";
   std::ofstream(good, std::ios::binary) << " P1;;V;T;1\r\n";
   ReadProgress progress;
-  EXPECT_EQ(readRecordingFile(good.string(), r, reason, &progress), RecordingProblem::None);
+  EXPECT_EQ(readRecordingFile(textOf(good), r, reason, &progress), RecordingProblem::None);
   EXPECT_EQ(r.table.cell(1, 1), "1");
   EXPECT_EQ(progress.permille, 1000);
 }

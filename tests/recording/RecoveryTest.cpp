@@ -22,8 +22,8 @@ const std::string kWatchProfile =
     "^492|92|31|(a1*256+a2)/10||\n"
     "^815|1|||\n";
 
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
+std::string readAll(const std::string& path) {
+  std::ifstream in(pathOf(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -34,7 +34,7 @@ struct RecoveryFixture : ProfileFixture {
 
   RecoveryFixture() {
     fs::create_directories(folder);
-    sessions.keepSessionsIn(folder.string(), "20240601-120000-000");
+    sessions.keepSessionsIn(textOf(folder), "20240601-120000-000");
     own = s.recording.recoveryFile;
   }
 
@@ -69,26 +69,26 @@ struct RecoveryFixture : ProfileFixture {
   std::string leave(const std::string& stamp) {
     const fs::path p = folder / ("unsaved-session-" + stamp + ".data");
     std::ofstream(p, std::ios::binary) << " Watch;;Varmex Test 1.17.3.0;Voltage;;" << stamp << "\r\n";
-    return p.string();
+    return textOf(p);
   }
 
   size_t logLines() const { return s.shell.Memo2.size(); }
 };
 
 TEST_F(RecoveryFixture, TheSessionIsKeptEvery30SecondsWhileRowsArrive) {
-  EXPECT_EQ(fs::path(own).filename(), "unsaved-session-20240601-120000-000.data");
+  EXPECT_EQ(pathOf(own).filename(), "unsaved-session-20240601-120000-000.data");
   watch();
   advance(31000);  // a profile but no rows yet: nothing to keep
-  EXPECT_FALSE(fs::exists(own));
+  EXPECT_FALSE(fs::exists(pathOf(own)));
 
   status(125);
   status(121);
   advance(29000);  // the 60 s tick
   EXPECT_EQ(keptVoltages(), (std::vector<std::string>{"12.5", "12.1"}));
 
-  fs::remove(own);
+  fs::remove(pathOf(own));
   advance(30000);  // nothing arrived since: not written again
-  EXPECT_FALSE(fs::exists(own));
+  EXPECT_FALSE(fs::exists(pathOf(own)));
   status(118);
   advance(30000);
   EXPECT_EQ(keptVoltages(), (std::vector<std::string>{"12.5", "12.1", "11.8"}));
@@ -113,12 +113,12 @@ TEST_F(RecoveryFixture, TheWriteRunsOffTheWindowsThread) {
         freed.wait();
         return writeFileAtomically(path, pieces, error);
       });
-  sessions.keepSessionsIn(folder.string(), "20240601-120000-000");
+  sessions.keepSessionsIn(textOf(folder), "20240601-120000-000");
   watch();
   status(125);
   loop.advance(30000);  // the tick hands the table over and returns though the write cannot end yet
   EXPECT_NE(writerThread.get_future().get(), std::this_thread::get_id());
-  EXPECT_FALSE(fs::exists(own));
+  EXPECT_FALSE(fs::exists(pathOf(own)));
   status(121);  // the window goes on meanwhile
   diskFree.set_value();
   sessions.waitForWrites();
@@ -128,7 +128,7 @@ TEST_F(RecoveryFixture, TheWriteRunsOffTheWindowsThread) {
 TEST_F(RecoveryFixture, ALoadedRecordingOrNoProfileKeepsNothing) {
   s.grids.StringGrid1 = TextGrid(5, 2);  // rows, but no profile that could have sent them
   advance(30000);
-  EXPECT_FALSE(fs::exists(own));
+  EXPECT_FALSE(fs::exists(pathOf(own)));
 
   watch();
   status(125);
@@ -136,11 +136,11 @@ TEST_F(RecoveryFixture, ALoadedRecordingOrNoProfileKeepsNothing) {
   ASSERT_EQ(parseRecording(" P1;;V;T;1;2;3\r\n", r), RecordingProblem::None);
   ASSERT_TRUE(loadRecording(core, std::move(r), "p.data"));
   advance(60000);
-  EXPECT_FALSE(fs::exists(own));
+  EXPECT_FALSE(fs::exists(pathOf(own)));
 }
 
 TEST_F(RecoveryFixture, AFailureToKeepTheSessionIsLoggedOnce) {
-  sessions.keepSessionsIn((folder / "gone").string(), "20240601-120000-000");
+  sessions.keepSessionsIn(textOf(folder / "gone"), "20240601-120000-000");
   watch();
   status(125);
   const size_t before = logLines();
@@ -158,14 +158,14 @@ TEST_F(RecoveryFixture, SessionsLeftBehindAreOfferedNewestFirstUntilOpenedOrDisc
   const std::string older = leave("20240530-080000-000");
   const std::string newer = leave("20240531-090000-000");
   std::ofstream(folder / "notes.data") << "x";
-  std::ofstream(own) << "this run's own";
+  std::ofstream(pathOf(own)) << "this run's own";
 
   sessions.offerUnsavedSession();
   EXPECT_EQ(s.recording.offeredSession, newer);
   EXPECT_EQ(s.shell.Memo2.back(), "00:00:00  The last session did not end normally. Its data was kept: " + newer);
 
   sessions.discardUnsavedSession();
-  EXPECT_FALSE(fs::exists(newer));
+  EXPECT_FALSE(fs::exists(pathOf(newer)));
   EXPECT_EQ(s.shell.Memo2[s.shell.Memo2.size() - 2], "00:00:00  Unsaved session deleted: " + newer);
   EXPECT_EQ(s.recording.offeredSession, older);
 
@@ -181,8 +181,8 @@ TEST_F(RecoveryFixture, SessionsLeftBehindAreOfferedNewestFirstUntilOpenedOrDisc
 
   // A normal end does not take it: its rows were neither saved nor discarded.
   EXPECT_EQ(sessions.endSession(false), "");
-  EXPECT_TRUE(fs::exists(older));
-  EXPECT_FALSE(fs::exists(own));
+  EXPECT_TRUE(fs::exists(pathOf(older)));
+  EXPECT_FALSE(fs::exists(pathOf(own)));
   EXPECT_TRUE(fs::exists(folder / "notes.data"));
 }
 
@@ -198,14 +198,14 @@ TEST_F(RecoveryFixture, AnOpenedSessionGoesWhenItsRowsAreSavedOrDiscarded) {
     sessions.unsavedSessionOpened();
     ASSERT_TRUE(hasUnsavedRows(s));
     if (save)
-      recordingSaved(core, (dir / "kept.data").string(), tableMark(s));
+      recordingSaved(core, textOf(dir / "kept.data"), tableMark(s));
     else
       discardUnsavedRows(core);
     EXPECT_FALSE(hasUnsavedRows(s));
-    EXPECT_FALSE(fs::exists(left));
+    EXPECT_FALSE(fs::exists(pathOf(left)));
   }
   EXPECT_EQ(s.shell.Memo2.back(),
-            "00:00:00  Unsaved session deleted: " + (folder / "unsaved-session-20240531-080000-000.data").string());
+            "00:00:00  Unsaved session deleted: " + textOf(folder / "unsaved-session-20240531-080000-000.data"));
 }
 
 // Two instances on two adapters are a normal case: each keeps its own session, and neither offers, deletes or
@@ -216,24 +216,24 @@ TEST_F(RecoveryFixture, ASessionAnotherInstanceRunsIsLeftAlone) {
     VirtualEventLoop loop;
     View view;
     Program program;
-    explicit Instance(const fs::path& profiles) : program(port, loop, view, profiles.string()) {}
+    explicit Instance(const fs::path& profiles) : program(port, loop, view, textOf(profiles)) {}
   };
   auto running = std::make_unique<Instance>(dir);
-  running->program.sessions.keepSessionsIn(folder.string(), "20240601-110000-000");
+  running->program.sessions.keepSessionsIn(textOf(folder), "20240601-110000-000");
   const std::string itsFile = running->program.state().recording.recoveryFile;
-  std::ofstream(itsFile, std::ios::binary) << " Watch;;Varmex Test 1.17.3.0;Voltage;;12.5\r\n";  // its last tick
+  std::ofstream(pathOf(itsFile), std::ios::binary) << " Watch;;Varmex Test 1.17.3.0;Voltage;;12.5\r\n";  // its last tick
 
   sessions.offerUnsavedSession();
   EXPECT_EQ(s.recording.offeredSession, "");
   // One started in the same millisecond takes a name of its own.
   Instance twin(dir);
-  twin.program.sessions.keepSessionsIn(folder.string(), "20240601-110000-000");
-  EXPECT_EQ(fs::path(twin.program.state().recording.recoveryFile).filename(),
+  twin.program.sessions.keepSessionsIn(textOf(folder), "20240601-110000-000");
+  EXPECT_EQ(pathOf(twin.program.state().recording.recoveryFile).filename(),
             "unsaved-session-20240601-110000-000-2.data");
 
   // It crashes: the system releases its lock, and what it left is offered, by one instance at a time.
   running.reset();
-  ASSERT_TRUE(fs::exists(itsFile));
+  ASSERT_TRUE(fs::exists(pathOf(itsFile)));
   sessions.offerUnsavedSession();
   EXPECT_EQ(s.recording.offeredSession, itsFile);
   twin.program.sessions.offerUnsavedSession();
@@ -241,14 +241,14 @@ TEST_F(RecoveryFixture, ASessionAnotherInstanceRunsIsLeftAlone) {
 
   // One that crashed before it kept a row leaves only its lock file, which goes at the next look.
   auto rowless = std::make_unique<Instance>(dir);
-  rowless->program.sessions.keepSessionsIn(folder.string(), "20240601-100000-000");
+  rowless->program.sessions.keepSessionsIn(textOf(folder), "20240601-100000-000");
   const std::string itsLock = sessionLockFile(rowless->program.state().recording.recoveryFile);
-  ASSERT_TRUE(fs::exists(itsLock));
+  ASSERT_TRUE(fs::exists(pathOf(itsLock)));
   sessions.offerUnsavedSession();
-  EXPECT_TRUE(fs::exists(itsLock));  // still running
+  EXPECT_TRUE(fs::exists(pathOf(itsLock)));  // still running
   rowless.reset();
   sessions.offerUnsavedSession();
-  EXPECT_FALSE(fs::exists(itsLock));
+  EXPECT_FALSE(fs::exists(pathOf(itsLock)));
 }
 
 // An end that cannot ask (a signal) writes the unsaved rows now and leaves the file for the next start; a
@@ -260,18 +260,18 @@ TEST_F(RecoveryFixture, AnEndWithoutAskingKeepsTheUnsavedRows) {
   status(121);  // after the last tick
   EXPECT_EQ(sessions.endSession(true), own);
   EXPECT_EQ(keptVoltages(), (std::vector<std::string>{"12.5", "12.1"}));
-  EXPECT_FALSE(fs::exists(sessionLockFile(own)));
+  EXPECT_FALSE(fs::exists(pathOf(sessionLockFile(own))));
 
-  sessions.keepSessionsIn(folder.string(), "20240601-130000-000");
+  sessions.keepSessionsIn(textOf(folder), "20240601-130000-000");
   sessions.offerUnsavedSession();
   EXPECT_EQ(s.recording.offeredSession, own);
 
   // Saved rows leave nothing to keep.
-  recordingSaved(core, (dir / "saved.data").string(), tableMark(s));
+  recordingSaved(core, textOf(dir / "saved.data"), tableMark(s));
   const std::string second = s.recording.recoveryFile;
   advance(30000);
   EXPECT_EQ(sessions.endSession(true), "");
-  EXPECT_FALSE(fs::exists(second));
+  EXPECT_FALSE(fs::exists(pathOf(second)));
 }
 
 }  // namespace

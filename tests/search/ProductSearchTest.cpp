@@ -13,6 +13,7 @@
 #include "core/FakePort.h"
 #include "core/VirtualEventLoop.h"
 #include "i18n/Language.h"
+#include "TestFolder.h"
 #include "link/CommandNumbers.h"
 #include "link/FrameCodec.h"
 #include "profiles/ProfileLoader.h"
@@ -47,11 +48,12 @@ struct Opening {
 };
 
 struct ProductSearch : ::testing::Test {
-  std::filesystem::path dir = makeDir();
+  test::TestFolder folder{"search-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+  std::filesystem::path dir = folder.path();
   FakePort port;
   VirtualEventLoop loop;
   SearchView view;
-  Program program{port, loop, view, dir.string()};
+  Program program{port, loop, view, textOf(dir)};
   Core& core = program.core;
   State& s = core.state;
 
@@ -68,24 +70,12 @@ struct ProductSearch : ::testing::Test {
     writeProfiles(21);
     port.onWrite = [this](const Bytes& frame) { unitHears(frame); };
   }
-  ~ProductSearch() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-
-  static std::filesystem::path makeDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto d = std::filesystem::temp_directory_path() / ("varmex-search-" + std::string(info->name()));
-    std::filesystem::remove_all(d);
-    std::filesystem::create_directories(d);
-    return d;
-  }
   // P01 .. Pnn, so position k of the list is the profile Pk.
   void writeProfiles(int count) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     for (int k = 1; k <= count; ++k) std::ofstream(dir / name(k).append(".pfl")) << "\vVsample\t\n";
-    fillProfileList(core, dir.string());
+    fillProfileList(core, textOf(dir));
   }
   static std::string name(int k) {
     char text[8];

@@ -1,6 +1,6 @@
 # Runs the eval command as other tools call it: cmake -DTOOL=path/to/varmex-tool -P FormulaChecks.cmake
 function(expect_eval expected_out expected_rc expected_err)
-  execute_process(COMMAND ${TOOL} eval ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  execute_process(COMMAND ${EMULATOR} ${TOOL} eval ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   if(NOT rc EQUAL expected_rc)
     message(FATAL_ERROR "eval ${ARGN}: exit ${rc}, expected ${expected_rc} (${err})")
   endif()
@@ -23,7 +23,7 @@ expect_eval("1\t103\n" 0 "^error 103: division by 0 \\(Деление на 0\\)\
 function(expect_run program expected_out expected_rc expected_err)
   set(file ${CMAKE_CURRENT_BINARY_DIR}/tool_check_program.txt)
   file(WRITE ${file} "${program}")
-  execute_process(COMMAND ${TOOL} run ${ARGN} ${file} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  execute_process(COMMAND ${EMULATOR} ${TOOL} run ${ARGN} ${file} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   file(REMOVE ${file})
   if(NOT rc EQUAL expected_rc OR NOT out STREQUAL expected_out OR NOT err STREQUAL expected_err)
     message(FATAL_ERROR "run '${program}': exit ${rc}, out '${out}', err '${err}'")

@@ -1,5 +1,6 @@
 # Runs varmex-tool and checks its exit code and output.
-#   TOOL, ARGS (separated by |), EXPECT_RC, and one of EXPECT_FILE (exact standard output), EXPECT_OUTPUT (a regular
+#   TOOL (through EMULATOR when set), ARGS (separated by |), EXPECT_RC, CAPTURE (a file for the standard output),
+#   and one of EXPECT_FILE (exact standard output), EXPECT_OUTPUT (a regular
 #   expression the standard output must match) or EXPECT_ERROR (a regular expression the error output must match); INPUT feeds a file to standard input; EXPECT_PICTURES (separated by |)
 #   are files the call must have written, each "FILE WIDTHxHEIGHT" for a JPEG of that size or "FILE PAGES" for a PDF
 #   with that many pages; WRITTEN names a file the tool writes, whose content must equal EXPECT_WRITTEN (removed
@@ -17,22 +18,27 @@ endforeach()
 if(WRITTEN)
   file(REMOVE ${WRITTEN})
 endif()
-execute_process(COMMAND ${TOOL} ${args} ${input_args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# The output goes through a file, and files are compared as bytes: CMake's text reading drops the CR of a CR LF,
+# which would hide a line end the tool changed.
+execute_process(COMMAND ${EMULATOR} ${TOOL} ${args} ${input_args} RESULT_VARIABLE rc OUTPUT_FILE ${CAPTURE}
+                ERROR_VARIABLE err)
+file(READ ${CAPTURE} out)
 if(NOT rc EQUAL EXPECT_RC)
   message(FATAL_ERROR "exit code ${rc}, expected ${EXPECT_RC}\nstdout:\n${out}\nstderr:\n${err}")
 endif()
-if(EXPECT_FILE)
-  file(READ ${EXPECT_FILE} expected)
-  if(NOT out STREQUAL expected)
-    message(FATAL_ERROR "output differs from ${EXPECT_FILE}:\n${out}")
+function(expect_same_bytes actual expected what)
+  file(READ ${actual} actual_bytes HEX)
+  file(READ ${expected} expected_bytes HEX)
+  if(NOT actual_bytes STREQUAL expected_bytes)
+    file(READ ${actual} text)
+    message(FATAL_ERROR "${what} differs from ${expected}:\n${text}\n(bytes ${actual_bytes})")
   endif()
+endfunction()
+if(EXPECT_FILE)
+  expect_same_bytes(${CAPTURE} ${EXPECT_FILE} "output")
 endif()
 if(WRITTEN)
-  file(READ ${WRITTEN} written)
-  file(READ ${EXPECT_WRITTEN} expected)
-  if(NOT written STREQUAL expected)
-    message(FATAL_ERROR "${WRITTEN} differs from ${EXPECT_WRITTEN}:\n${written}")
-  endif()
+  expect_same_bytes(${WRITTEN} ${EXPECT_WRITTEN} ${WRITTEN})
 endif()
 if(EXPECT_OUTPUT AND NOT out MATCHES "${EXPECT_OUTPUT}")
   message(FATAL_ERROR "output does not match '${EXPECT_OUTPUT}':\n${out}")

@@ -1,18 +1,16 @@
 #include "app/SignalBridge.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
 #include <stdexcept>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include <utility>
+#include <vector>
 
 namespace varmex {
-
-#ifdef Q_OS_UNIX
 
 namespace {
 
@@ -33,24 +31,38 @@ extern "C" void onSignal(int signalNumber) {
 
 }  // namespace
 
-SignalBridge::SignalBridge(std::initializer_list<int> signalNumbers, QObject* parent) : QObject(parent) {
+// The handler writes the signal number to a pipe; the event loop reads it.
+struct SignalBridge::Impl {
+  int readFd = -1;
+  int writeFd = -1;
+  QSocketNotifier* notifier = nullptr;
+  std::vector<std::pair<int, struct sigaction>> previous;
+};
+
+SignalBridge::SignalBridge(std::initializer_list<int> signalNumbers, QObject* parent)
+    : QObject(parent), impl_(std::make_unique<Impl>()) {
   int fds[2];
   if (::pipe(fds) != 0) throw std::runtime_error("Cannot create the signal pipe");
-  readFd_ = fds[0];
-  writeFd_ = fds[1];
+  impl_->readFd = fds[0];
+  impl_->writeFd = fds[1];
   // Neither end may block: the handler must return at once, the reader drains until empty.
   for (int fd : fds) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   }
   int expected = -1;
-  if (!signalWriteFd.compare_exchange_strong(expected, writeFd_)) {
-    ::close(readFd_);
-    ::close(writeFd_);
+  if (!signalWriteFd.compare_exchange_strong(expected, impl_->writeFd)) {
+    ::close(impl_->readFd);
+    ::close(impl_->writeFd);
     throw std::logic_error("Only one SignalBridge may exist at a time");
   }
-  notifier_ = new QSocketNotifier(readFd_, QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, [this] { drain(); });
+  impl_->notifier = new QSocketNotifier(impl_->readFd, QSocketNotifier::Read, this);
+  connect(impl_->notifier, &QSocketNotifier::activated, this, [this] {
+    unsigned char bytes[16];
+    ssize_t n;
+    while ((n = ::read(impl_->readFd, bytes, sizeof bytes)) > 0)
+      for (ssize_t i = 0; i < n; ++i) emit received(bytes[i]);
+  });
 
   struct sigaction action = {};
   action.sa_handler = onSignal;
@@ -58,32 +70,16 @@ SignalBridge::SignalBridge(std::initializer_list<int> signalNumbers, QObject* pa
   action.sa_flags = SA_RESTART;
   for (int number : signalNumbers) {
     struct sigaction old = {};
-    if (::sigaction(number, &action, &old) == 0) previous_.emplace_back(number, old);
+    if (::sigaction(number, &action, &old) == 0) impl_->previous.emplace_back(number, old);
   }
 }
 
 SignalBridge::~SignalBridge() {
-  for (const auto& [number, old] : previous_) ::sigaction(number, &old, nullptr);
+  for (const auto& [number, old] : impl_->previous) ::sigaction(number, &old, nullptr);
   signalWriteFd.store(-1);
-  delete notifier_;
-  ::close(readFd_);
-  ::close(writeFd_);
+  delete impl_->notifier;
+  ::close(impl_->readFd);
+  ::close(impl_->writeFd);
 }
-
-void SignalBridge::drain() {
-  unsigned char bytes[16];
-  ssize_t n;
-  while ((n = ::read(readFd_, bytes, sizeof bytes)) > 0)
-    for (ssize_t i = 0; i < n; ++i) emit received(bytes[i]);
-}
-
-#else
-
-// Elsewhere the console's Ctrl+C is not the way a GUI program is ended.
-SignalBridge::SignalBridge(std::initializer_list<int>, QObject* parent) : QObject(parent) {}
-SignalBridge::~SignalBridge() = default;
-void SignalBridge::drain() {}
-
-#endif
 
 }  // namespace varmex

@@ -1,14 +1,14 @@
 #include "link/ExactRate.h"
 
-#ifdef __linux__
 #include <asm/termbits.h>
 #include <sys/ioctl.h>
-#endif
+
+#include <QSerialPort>
 
 namespace varmex {
 
-bool setExactLineRate(int fd, int rate) {
-#if defined(__linux__) && defined(TCGETS2) && defined(BOTHER)
+bool setExactLineRate(QSerialPort& serial, int rate) {
+  const int fd = static_cast<int>(serial.handle());
   if (fd < 0 || rate <= 0) return false;
   struct termios2 t {};
   if (ioctl(fd, TCGETS2, &t) != 0) return false;
@@ -18,11 +18,6 @@ bool setExactLineRate(int fd, int rate) {
   t.c_ispeed = static_cast<speed_t>(rate);
   t.c_ospeed = static_cast<speed_t>(rate);
   return ioctl(fd, TCSETS2, &t) == 0;
-#else
-  (void)fd;
-  (void)rate;
-  return false;
-#endif
 }
 
 }  // namespace varmex

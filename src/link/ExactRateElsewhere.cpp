@@ -1,0 +1,7 @@
+#include "link/ExactRate.h"
+
+namespace varmex {
+
+bool setExactLineRate(QSerialPort&, int) { return false; }
+
+}  // namespace varmex
