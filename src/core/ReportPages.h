@@ -62,7 +62,8 @@ struct EntryField {
 };
 
 struct ReportDocument {
-  std::string title;  // of the report window
+  std::string title;     // of the report window
+  std::string fileStem;  // the name its files are offered under: the unit's code, serial number and the date
   std::vector<ReportCanvas> canvases;
   std::vector<OutputPage> pages;
   int displayWidth = 0, displayHeight = 0;
@@ -74,7 +75,8 @@ struct ReportDocument {
   bool operator==(const ReportDocument&) const = default;
 };
 
-// The date a report carries: the date in the user's short format, and the time of day.
+// The date a report carries, the same in the window and the command-line tool: the date as YYYY-MM-DD (read
+// alike in every language), and the time of day.
 struct ReportDate {
   std::string date = "2000-01-01";
   int hour = 0;

@@ -314,7 +314,10 @@ struct FormulaFaultsState {
 
 // Reports: one is built at a time; the last one built stays for whoever asks.
 struct ReportsState {
-  bool building = false;  // a report is reading the black box; a further request waits until it is done
+  bool building = false;       // a report is being built; a further request is dropped meanwhile
+  bool reading = false;        // it reads the black box from the unit: the window shows how far it has got
+  std::string progress;        // what the reading is at ("record 3", "address 40"), for the window
+  bool stopRequested = false;  // the user stopped the reading: the report ends with what was read
   std::shared_ptr<const ReportDocument> last;
 };
 

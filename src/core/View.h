@@ -33,6 +33,8 @@ class View {
   virtual void captionsChanged() {}     // LangIndex changed: retitle the fixed controls
   virtual void profileListChanged() {}  // comboboxProfiles, comboboxText
   virtual void statusTextChanged() {}
+  // A short message in the status bar that goes away by itself (a command that could not be carried out).
+  virtual void statusBarMessage(const std::string& /*text*/) {}
   // The port was lost or reopened, or the unit fell silent or spoke again (link.portLost, silence): the values on
   // screen are current or not.
   virtual void linkStateChanged() {}
@@ -63,8 +65,18 @@ class View {
   virtual void settingsBoxChanged(int /*box*/) {}
   // Product search (state.search): started, moved on or ended.
   virtual void searchChanged() {}
-  // The date and time a report is dated with (the user's short date format).
+  // The date and time a report is dated with.
   virtual ReportDate reportDate() { return {}; }
+  // The width in canvas pixels of `text` in the report's font at `size` points; without a font to measure
+  // with, an estimate of the widest likely text.
+  virtual int reportTextWidth(const std::string& text, int size, bool bold) {
+    int letters = 0;
+    for (const unsigned char c : text) letters += (c & 0xC0) != 0x80;  // UTF-8: one lead byte a letter
+    const int pixels = (size * 96 + 36) / 72;
+    return letters * pixels * (bold ? 60 : 55) / 100;
+  }
+  // A report's reading of the black box began, moved on or ended (state.reports: reading, progress).
+  virtual void reportReadingChanged() {}
   // A report has been built: show it in a window of its own.
   virtual void reportReady(const std::shared_ptr<const ReportDocument>& /*report*/) {}
   virtual void unsavedSessionChanged() {}  // recording.offeredSession: offer it, or no longer

@@ -22,6 +22,9 @@ void ViewList::panelsChanged() { each([](View& v) { v.panelsChanged(); }); }
 void ViewList::captionsChanged() { each([](View& v) { v.captionsChanged(); }); }
 void ViewList::profileListChanged() { each([](View& v) { v.profileListChanged(); }); }
 void ViewList::statusTextChanged() { each([](View& v) { v.statusTextChanged(); }); }
+void ViewList::statusBarMessage(const std::string& text) {
+  each([&](View& v) { v.statusBarMessage(text); });
+}
 void ViewList::linkStateChanged() { each([](View& v) { v.linkStateChanged(); }); }
 void ViewList::demoBannerChanged() { each([](View& v) { v.demoBannerChanged(); }); }
 void ViewList::liveTableReset() { each([](View& v) { v.liveTableReset(); }); }
@@ -42,11 +45,16 @@ void ViewList::chartLookChanged() { each([](View& v) { v.chartLookChanged(); });
 void ViewList::settingsPageRebuilt() { each([](View& v) { v.settingsPageRebuilt(); }); }
 void ViewList::settingsBoxChanged(int box) { each([&](View& v) { v.settingsBoxChanged(box); }); }
 void ViewList::searchChanged() { each([](View& v) { v.searchChanged(); }); }
+void ViewList::reportReadingChanged() { each([](View& v) { v.reportReadingChanged(); }); }
 void ViewList::reportReady(const std::shared_ptr<const ReportDocument>& report) {
   each([&](View& v) { v.reportReady(report); });
 }
 void ViewList::unsavedSessionChanged() { each([](View& v) { v.unsavedSessionChanged(); }); }
 // clang-format on
+
+int ViewList::reportTextWidth(const std::string& text, int size, bool bold) {
+  return views_.empty() ? View::reportTextWidth(text, size, bold) : views_.front()->reportTextWidth(text, size, bold);
+}
 
 ReportDate ViewList::reportDate() { return views_.empty() ? View::reportDate() : views_.front()->reportDate(); }
 

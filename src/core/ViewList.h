@@ -24,6 +24,7 @@ class ViewList : public View {
   void captionsChanged() override;
   void profileListChanged() override;
   void statusTextChanged() override;
+  void statusBarMessage(const std::string& text) override;
   void linkStateChanged() override;
   void demoBannerChanged() override;
   void liveTableReset() override;
@@ -45,6 +46,8 @@ class ViewList : public View {
   void settingsBoxChanged(int box) override;
   void searchChanged() override;
   ReportDate reportDate() override;
+  int reportTextWidth(const std::string& text, int size, bool bold) override;
+  void reportReadingChanged() override;
   void reportReady(const std::shared_ptr<const ReportDocument>& report) override;
   void unsavedSessionChanged() override;
 

@@ -20,6 +20,27 @@ enum class AppText {
   SettingNoByte,        // a settings box the unit's answer has no byte for
   FaultRecordNoAnswer,  // a report's fault-record request went unanswered; %1 is the record's number
   EntryNoAnswer,        // a black-box entry read went unanswered; %1 is its address
+  VariableNoAnswer,     // a report's variable read went unanswered; %1 is the variable's name
+  ReportAlreadyReading,  // a report request while another report reads the black box
+  ReadingStopped,        // the user stopped a report's reading
+  ReadingPortClosed,     // the user closed the port under a report's reading; %1 is the port
+  ReadingPortLost,       // the port failed under a report's reading; %1 is the port
+  NoEndMark,             // a fault log without an end mark; %1 entries in a row, %2 the address reached
+  FaultPagesFull,        // %1 is the number of fault pages a report holds
+  ReadingRecord,         // the reading's progress: %1 is the fault record's number
+  ReadingAddress,        // the reading's progress: %1 is the fault log's address
+  ReadingCounters,       // the reading's progress: the counters and running times
+  ReportStop,            // the report window's button that stops the reading
+  ReportPageOf,          // the report window's page counter: %1 page, %2 pages
+  ReportZoomIn,
+  ReportZoomOut,
+  ReportFitWidth,
+  ReportFieldService,    // the placeholders of a report's four entry fields (never printed)
+  ReportFieldCustomer,
+  ReportFieldVehicle,
+  ReportFieldNotes,
+  ReportReplaceFiles,    // %1 how many files, %2 the first, %3 the last
+  NoReportToPrint,       // Ctrl+P with no report window open
   ReportPrint,          // the report window's buttons
   ReportSaveJpeg,
   ReportSavePdf,

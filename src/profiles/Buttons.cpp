@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Log.h"
+#include "i18n/AppTexts.h"
 #include "link/CommandNumbers.h"
 #include "link/FrameCodec.h"
 #include "link/Senders.h"
@@ -54,6 +56,31 @@ bool runSequenceOnChain(Core& core, int id, std::vector<int>& chain) {
   return sent;
 }
 
+bool readsBlackBox(int32_t command) { return command == Cmd::MemoryRead || command == Cmd::Statistics; }
+
+// True when sequence `id`, or one it hands on to, writes a black-box request.
+bool sequenceReadsBlackBox(const State& s, int id, std::vector<int>& chain) {
+  if (id <= 0 || std::find(chain.begin(), chain.end(), id) != chain.end()) return false;
+  chain.push_back(id);
+  for (const SequenceStep& step : s.profile.steps) {
+    if (step.id != id) continue;
+    if (step.sendMark > 256 && !step.bytes.empty() && readsBlackBox(step.bytes[0])) return true;
+    if (sequenceReadsBlackBox(s, step.next, chain)) return true;
+  }
+  return false;
+}
+
+// A button that asks for a report: it reads the black box with its own command or its sequence, or, on a unit
+// speaking variable frames, it has no command and the step of its number reads the black box.
+bool asksForReport(const State& s, size_t i) {
+  const ProfileButton& button = s.profile.buttons[i];
+  std::vector<int> chain;
+  if (readsBlackBox(button.command) || sequenceReadsBlackBox(s, button.sequence, chain)) return true;
+  const auto& steps = s.profile.steps;
+  return s.link.IntegralMode && button.command < 0 && i < steps.size() && !steps[i].bytes.empty() &&
+         readsBlackBox(steps[i].bytes[0]);
+}
+
 }  // namespace
 
 void ButtonsClick(Core& core, int k) {
@@ -61,6 +88,12 @@ void ButtonsClick(Core& core, int k) {
   const auto& buttons = s.profile.buttons;
   if (k < 0 || k >= static_cast<int>(buttons.size())) return;
   const size_t i = static_cast<size_t>(k);
+  // A second report while one reads the black box would have its requests answered into the first one's
+  // reading, or be drawn afterwards from what the reading left behind: nothing is sent.
+  if (s.reports.building && asksForReport(s, i)) {
+    addInfo(core, appText(s.shell.LangIndex, AppText::ReportAlreadyReading));
+    return;
+  }
   const ProfileButton button = buttons[i];
   if (button.command >= 0) {
     const std::string* workTime = startWorkTime(s, button.command);
@@ -74,8 +107,7 @@ void ButtonsClick(Core& core, int k) {
     // A button without a command asks for a report when the step of the same number reads the black box.
     const auto& steps = s.profile.steps;
     const Bytes* step = i < steps.size() ? &steps[i].bytes : nullptr;
-    if (step && !step->empty() && ((*step)[0] == Cmd::MemoryRead || (*step)[0] == Cmd::Statistics))
-      s.device.ReportRequested = true;
+    if (step && !step->empty() && readsBlackBox((*step)[0])) s.device.ReportRequested = true;
   }
   runSequence(core, button.sequence);
 }

@@ -144,6 +144,9 @@ void loadProfile(Core& core, const std::string& path, const std::string& name) {
 void loadProfileText(Core& core, const ProfileText& profile, const std::string& name) {
   State& s = core.state;
   if (s.selection.loadInProgress) return;
+  // A report reading the black box is about the unit the last profile was loaded for: it stops with what it
+  // has read (the load closes the port and may change its rate under it).
+  if (s.reports.building) s.reports.stopRequested = true;
   const LoadGuard guard(s.selection);
   core.view.panelsChanged();  // as panelsSizeChange: the window lays its panels out again
   if (profile.text.empty()) return;

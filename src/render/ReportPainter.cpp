@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <cmath>
 
 namespace varmex {
 
@@ -109,18 +110,22 @@ QFont reportFont(int points, bool bold) {
   return font;
 }
 
+int reportTextWidth(const QString& text, int points, bool bold) {
+  return static_cast<int>(std::ceil(QFontMetricsF(reportFont(points, bold)).horizontalAdvance(text)));
+}
+
 void drawCellText(QPainter& painter, QPointF topLeft, const QString& text, const QFont& font) {
   const QFontMetricsF metrics(font, painter.device());
   const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
   if (font.bold() && boldNeedsThickening()) {
+    // The thickening is an outline drawn around the letters; the letters themselves stay text, so a PDF's
+    // titles and headings can be selected and found.
     QPainterPath path;
     path.addText(baseline, font, text);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillPath(path, Qt::black);
     painter.strokePath(path, QPen(Qt::black, metrics.height() * 0.06, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.restore();
-    return;
   }
   painter.setFont(font);
   painter.setPen(Qt::black);

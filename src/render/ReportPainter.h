@@ -17,6 +17,9 @@ QString reportFontFamily();
 // The report's font at `points` (at 96 dpi, as the layout measures it), given in pixels of the canvas.
 QFont reportFont(int points, bool bold);
 
+// The width of `text` in the report's font at `points`, in canvas pixels (rounded up).
+int reportTextWidth(const QString& text, int points, bool bold);
+
 // Paints the rectangle `source` of `canvas` stretched over `target` (the painter's coordinates).
 void paintCanvas(QPainter& painter, const ReportCanvas& canvas, const PixelRect& source, const QRectF& target);
 

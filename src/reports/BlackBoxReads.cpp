@@ -1,10 +1,14 @@
 #include "reports/BlackBoxReads.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
 #include "interp/ValueText.h"
 #include "link/CommandNumbers.h"
+#include "link/FrameAssembler.h"
+#include "link/FrameCodec.h"
+#include "link/LineTime.h"
 #include "link/Senders.h"
 
 namespace varmex {
@@ -14,14 +18,16 @@ namespace {
 constexpr int kRecordTries = 11;
 constexpr int kRecordWaitMs = 100;
 constexpr int kRecordLength = 17;
+constexpr size_t kRecordRequestBytes = 12;  // a command frame with its 5-byte payload
 constexpr uint8_t kRecordMark = 0xFA;
 constexpr int kReadTries = 31;
-constexpr int kAnswerChecks = 11;
-constexpr int kAnswerWaitMs = 5;
+constexpr int kAnswerWaitMs = 11 * 5;
 constexpr int kBeforeRequestMs = 1;
+constexpr int kPollMs = 1;        // how often a wait looks whether the answer has come
+constexpr int kTurnaroundMs = 20;  // the unit's time to answer, and the adapter's, beyond the bytes themselves
 constexpr uint8_t kReadType = 0x30;  // type 0 (no value) with the request flags
 
-bool canAsk(const Core& core) { return core.port.Connected() && !core.loop.quitting(); }
+bool canAsk(const Core& core) { return readingStop(core) == ReadingStop::None; }
 
 bool recordArrived(const Bytes& image) { return image.size() > 3 && image[3] == Cmd::FaultRecord; }
 
@@ -31,31 +37,77 @@ int64_t wholeWord(double v) {
   return nearest(v);
 }
 
-// Waits for `matched` after one request, in steps of 5 ms.
+// Waits up to `ms` for `matched`, looking every millisecond; false when it did not come or reading stopped.
+// While frames are arriving at the end (the unit's status frame may go before the answer), it waits on until
+// the line has been quiet for two byte times, up to the line time of the longest frame: the answer may be
+// right behind them.
 template <typename Matched>
-void awaitAnswer(Core& core, Matched matched) {
-  for (int i = 0; i < kAnswerChecks && !matched() && !core.loop.quitting(); ++i) core.loop.wait(kAnswerWaitMs);
+bool awaitAnswer(Core& core, int ms, Matched matched) {
+  const int rate = core.port.effectiveRate();
+  const int64_t until = core.loop.nowMs() + ms;
+  const int64_t latest = until + lineTimeMs(rate, FrameAssembler::kWindow);
+  const int quietMs = lineTimeMs(rate, 2);
+  int64_t busyAtMs = -1;
+  while (!matched()) {
+    const int64_t now = core.loop.nowMs();
+    if (FrameAssembler(core.state.link.rx).collecting()) busyAtMs = now;
+    const bool quiet = busyAtMs < 0 || now - busyAtMs > quietMs;
+    if ((now >= until && quiet) || now >= latest || !canAsk(core)) return false;
+    core.loop.wait(kPollMs);
+  }
+  return true;
 }
 
 }  // namespace
+
+ReadingStop readingStop(const Core& core) {
+  if (core.loop.quitting()) return ReadingStop::Quitting;
+  if (core.state.reports.stopRequested) return ReadingStop::ByUser;
+  if (!core.port.Connected()) return ReadingStop::PortClosed;
+  return ReadingStop::None;
+}
+
+int recordResendMs(const Core& core) {
+  const size_t bytes = kRecordRequestBytes + FrameAssembler::kWindow;
+  return std::max(kRecordWaitMs, lineTimeMs(core.port.effectiveRate(), bytes) + kTurnaroundMs);
+}
+
+int variableAnswerWaitMs(const Core& core) {
+  return std::max(kAnswerWaitMs, lineTimeMs(core.port.effectiveRate(), 2 * kVariableFrameSize) + kTurnaroundMs);
+}
 
 RecordAnswer requestFaultRecord(Core& core, int address) {
   Bytes& image = core.state.device.MemoryImage;
   const Bytes payload{3, static_cast<uint8_t>((address >> 8) & 0xFF), static_cast<uint8_t>(address & 0xFF), 0,
                       kRecordLength};
-  bool arrived = false;
+  const int resendMs = recordResendMs(core);
+  auto arrived = [&] { return recordArrived(image); };
+  int sent = 0;
+  int64_t lastSentMs = 0;
+  bool taken = false;
   // The mark is looked at before each request only: an answer arriving during the last wait comes too late.
+  // The first request goes out while the mark still holds 42 from the statistics answer.
   for (int attempt = 0; attempt < kRecordTries && canAsk(core); ++attempt) {
-    if (recordArrived(image)) {
-      arrived = true;
+    if (arrived()) {
+      taken = true;
       break;
     }
     sendCommand(core, Cmd::FaultRecord, payload);
-    core.loop.wait(kRecordWaitMs);
+    ++sent;
+    lastSentMs = core.loop.nowMs();
+    awaitAnswer(core, resendMs, arrived);
   }
-  if (!arrived) return RecordAnswer::NoAnswer;
+  if (!taken) return RecordAnswer::NoAnswer;
+  const bool present = image.size() > 7 && image[7] == kRecordMark;
+  if (sent > 1) {
+    // Answers to the earlier requests are on their way until the last request's answer time is over: the same
+    // record again, never the next one.
+    const Bytes taken = image;
+    awaitAnswer(core, static_cast<int>(lastSentMs + resendMs - core.loop.nowMs()), [] { return false; });
+    image = taken;
+  }
   image[3] = 0;
-  return image.size() > 7 && image[7] == kRecordMark ? RecordAnswer::Present : RecordAnswer::Ended;
+  return present ? RecordAnswer::Present : RecordAnswer::Ended;
 }
 
 bool RequestFaultRecord(Core& core, int address) { return requestFaultRecord(core, address) == RecordAnswer::Present; }
@@ -64,10 +116,12 @@ VarRead ReadVarValue(Core& core, const std::string& group, const std::string& na
   LinkState& s = core.state.link;
   s.LastVariableName.clear();
   auto matched = [&] { return s.LastVariableName == name; };
+  const int waitMs = variableAnswerWaitMs(core);
   for (int attempt = 0; attempt < kReadTries && !matched() && canAsk(core); ++attempt) {
     core.loop.wait(kBeforeRequestMs);
+    if (!canAsk(core)) break;
     SendProtocol4(core, group, name, kReadType, 0, 0);
-    awaitAnswer(core, matched);
+    awaitAnswer(core, waitMs, matched);
   }
   return {s.LastVariableValue, matched()};
 }
@@ -81,11 +135,12 @@ VarRead ReadVarAt(Core& core, const std::string& group, const std::string& name,
   s.LastVariableName.clear();
   s.LastVariableAddress = -1;
   auto matched = [&] { return s.LastVariableName == name && s.LastVariableAddress == address; };
+  const int waitMs = variableAnswerWaitMs(core);
   for (int attempt = 0; attempt < kReadTries && canAsk(core); ++attempt) {
     core.loop.wait(kBeforeRequestMs);
+    if (!canAsk(core)) break;
     SendProtocol4(core, group, name, kReadType, static_cast<uint32_t>(address), 0);
-    awaitAnswer(core, matched);
-    if (matched()) break;
+    if (awaitAnswer(core, waitMs, matched)) break;
   }
   return {s.LastVariableValue, matched()};
 }

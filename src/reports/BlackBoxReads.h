@@ -6,17 +6,33 @@
 namespace varmex {
 
 // Reading the black box from the unit. Every wait goes through the event loop, so received frames are
-// assembled and interpreted while a read waits; each stops at once when the program is ending, and on a
-// closed port (nothing can be asked, so no answer can come).
+// assembled and interpreted while a read waits; each stops at once when the program is ending, when the user
+// stops the reading, and on a closed port (nothing can be asked, so no answer can come).
+//
+// A request is sent again only after the time its answer needs on the line at the port's rate, so a slow line
+// does not get a second request, and a second answer, while the first answer is still on its way.
+
+// Why reading cannot go on: the program is ending, the user stopped it, or the port is closed.
+enum class ReadingStop { None, Quitting, ByUser, PortClosed };
+ReadingStop readingStop(const Core& core);
+
+// The time between two requests for a fault record: 100 ms, or the line time of the request and of the
+// longest answer a frame can carry, with the unit's turnaround, when that is longer (1137 ms at 2400 baud).
+int recordResendMs(const Core& core);
+// The time a variable read waits for its answer after each request: 55 ms, or the line time of the request
+// and its answer, with the unit's turnaround, when that is longer (145 ms at 2400 baud).
+int variableAnswerWaitMs(const Core& core);
 
 // How a fault-record request ended.
 enum class RecordAnswer {
   Present,   // the record is in MemoryImage
   Ended,     // the unit answered that there are no more records
-  NoAnswer,  // no answer within 11 requests 100 ms apart (or the port is closed)
+  NoAnswer,  // no answer within 11 requests (or the reading stopped)
 };
 // Asks for the fault record at `address` (17 per record) with command 43 and waits for the answer's mark
-// (MemoryImage byte 3 = 43), which it then clears so the next request waits for its own answer.
+// (MemoryImage byte 3 = 43), which it then clears so the next request waits for its own answer. When the
+// request had to be sent more than once, answers to the earlier ones may still come: they are let pass and
+// dropped before it returns, so none of them is taken for the next record.
 RecordAnswer requestFaultRecord(Core& core, int address);
 // True when the record is present.
 bool RequestFaultRecord(Core& core, int address);
@@ -28,7 +44,7 @@ struct VarRead {
   bool answered = false;
 };
 // The value of `name` at address 0, waiting for an answer of that name: up to 31 requests, each followed by
-// up to 11 waits of 5 ms.
+// a wait of variableAnswerWaitMs() that ends at the answer.
 VarRead ReadVarValue(Core& core, const std::string& group, const std::string& name);
 // The same as the user reads a number (general format, the user's decimal separator).
 std::string ReadVarText(Core& core, const std::string& group, const std::string& name);

@@ -20,10 +20,12 @@ constexpr int kKindRow = 12;         // "Black box version: "
 constexpr int kReadingRow = 47;      // "Black box reading"
 const std::string kStatisticsKind = "42";
 
-std::string identityTitle(const State& s) {
-  const auto& id = s.device.IdentityBytes;
-  const bool known = std::any_of(id.begin(), id.end(), [](int b) { return b != 0; });
-  return reportTitle(s, known, id[0] * 256 + id[1], id[2] * 65536 + id[3] * 256 + id[4]);
+// The finished report, titled and named after the unit.
+std::shared_ptr<ReportDocument> finished(ReportDraft& draft, const State& s, const UnitIdentity& unit,
+                                         const ReportDate& date, bool entryFields) {
+  auto report = draft.finish(reportTitle(s, unit), entryFields);
+  report->fileStem = reportFileStem(unit, date);
+  return report;
 }
 
 }  // namespace
@@ -41,13 +43,14 @@ std::shared_ptr<ReportDocument> CreateReport(Core& core, TMathParser& parser) {
   }
   addInfo(core, kind == kStatisticsKind ? translate(s, kReadingRow) : translate(s, kKindRow) + kind);
   const ReportDate date = core.view.reportDate();
+  const UnitIdentity unit = identityFromBytes(s);
   ReportDraft draft;
   if (kind != kStatisticsKind) {
     drawProfileReport(core, parser, kind, date, draft);
-    return draft.finish(identityTitle(s), true);
+    return finished(draft, s, unit, date, true);
   }
-  if (!drawStatisticsReport(core, date, draft)) return nullptr;
-  return draft.finish(identityTitle(s), false);
+  if (!drawStatisticsReport(core, date, draft, unit)) return nullptr;
+  return finished(draft, s, unit, date, false);
 }
 
 std::shared_ptr<ReportDocument> CreateReportIntegral(Core& core) {
@@ -56,9 +59,9 @@ std::shared_ptr<ReportDocument> CreateReportIntegral(Core& core) {
   addInfo(core, "");  // the reading shows its progress on this line
   const ReportDate date = core.view.reportDate();
   ReportDraft draft;
-  int64_t code = 0, serial = 0;
-  if (!drawIntegralReport(core, date, draft, code, serial)) return nullptr;
-  return draft.finish(reportTitle(s, true, code, serial), false);
+  UnitIdentity unit;
+  if (!drawIntegralReport(core, date, draft, unit)) return nullptr;
+  return finished(draft, s, unit, date, false);
 }
 
 }  // namespace varmex

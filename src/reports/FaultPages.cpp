@@ -11,39 +11,44 @@ constexpr int kFaultCodeRow = 137;
 constexpr int kRepetitionsRow = 138;
 constexpr int kX = 20;
 constexpr int kLine = 18;
+constexpr int kBottom = page::PH - 20;  // the lowest a record's separator may reach
 }  // namespace
 
-FaultPages::FaultPages(ReportDraft& draft, const State& state, int recordsPerPage)
-    : draft_(draft), state_(state), perPage_(recordsPerPage) {
+FaultPages::FaultPages(ReportDraft& draft, Core& core, int recordsPerPage)
+    : draft_(draft), core_(core), perPage_(recordsPerPage) {
   draft_.addFaultPage();
   header();
 }
 
-bool FaultPages::hasRoom() const { return onPage_ < perPage_ || draft_.faultPages() < page::kMaxFaultPages; }
-
-void FaultPages::beginRecord() {
-  if (++onPage_ <= perPage_) return;
-  draft_.addFaultPage();
-  onPage_ = 1;
-  header();
+bool FaultPages::fits(size_t lines) const {
+  return onPage_ < perPage_ && y_ + static_cast<int>(lines + 1) * kLine <= kBottom;
 }
 
-void FaultPages::line(const std::string& text) {
-  draft_.faultPage().text(kX, y_, 9, false, text);
-  y_ += kLine;
-}
-
-void FaultPages::endRecord() {
-  draft_.faultPage().text(kX, y_, 9, false, std::string(65, '_'));
+bool FaultPages::place(const std::vector<std::string>& lines) {
+  // A page always takes its first record, however long: a record never runs off a page it started on.
+  if (onPage_ > 0 && !fits(lines.size())) {
+    if (draft_.faultPages() >= page::kMaxFaultPages) return false;
+    draft_.addFaultPage();
+    onPage_ = 0;
+    header();
+  }
+  ++onPage_;
+  CanvasPen pen = draft_.faultPage();
+  for (const std::string& text : lines) {
+    pen.text(kX, y_, 9, false, text);
+    y_ += kLine;
+  }
+  pen.text(kX, y_, 9, false, std::string(65, '_'));
   y_ += 2 * kLine;
+  return true;
 }
 
 void FaultPages::header() {
   y_ = page::kTop;
   CanvasPen pen = draft_.faultPage();
-  pen.text(
-      kX, y_, 12, true,
-      translate(state_, kFaultsRow) + ", " + translate(state_, kPageRow) + " " + std::to_string(draft_.faultPages()));
+  pen.text(kX, y_, 12, true,
+           translate(core_.state, kFaultsRow) + ", " + translate(core_.state, kPageRow) + " " +
+               std::to_string(draft_.faultPages()));
   y_ += 24;
   pen.text(kX, y_, 12, true, std::string(60, '_'));
   y_ += 48;

@@ -1,33 +1,30 @@
 #pragma once
 #include <string>
+#include <vector>
 
-#include "core/State.h"
+#include "core/Core.h"
 #include "reports/BlackBox.h"
 #include "reports/ReportDraft.h"
 
 namespace varmex {
 
 // The fault pages of a paged report: a header on each, records one below the other, a new page when the
-// current one holds its number of records.
+// current one holds its number of records or has no room left for the next record's lines.
 class FaultPages {
  public:
   // Makes the first fault page with its header.
-  FaultPages(ReportDraft& draft, const State& state, int recordsPerPage);
+  FaultPages(ReportDraft& draft, Core& core, int recordsPerPage);
 
-  // False once the last page the report can hold is full.
-  bool hasRoom() const;
-  // A record begins, on a new page when the current one is full.
-  void beginRecord();
-  // One line of the record: regular, size 9, at x 20.
-  void line(const std::string& text);
-  // The separator under a record.
-  void endRecord();
+  // Puts one record on the pages: its lines (regular, size 9, at x 20) and the separator under them. False
+  // when it would need a page beyond the last one the report can hold.
+  bool place(const std::vector<std::string>& lines);
 
  private:
   void header();
+  bool fits(size_t lines) const;
 
   ReportDraft& draft_;
-  const State& state_;
+  Core& core_;
   int perPage_;
   int onPage_ = 0;
   int y_ = 0;

@@ -8,6 +8,7 @@
 #include "reports/BlackBox.h"
 #include "reports/BlackBoxReads.h"
 #include "reports/FaultPages.h"
+#include "reports/ReadingProgress.h"
 #include "reports/ReportText.h"
 
 namespace varmex {
@@ -28,6 +29,9 @@ constexpr LogEntryShow kEntries[] = {
 constexpr int kPowerRows[] = {165, 241, 242, 243, 244, 245, 246, 247, 248, 249};  // "on power 0" .. "on power 9"
 constexpr int kMaxLevels = 9;
 constexpr int kEntriesPerRecord = 21;  // known entries after a record's fault code
+// Entries in a row outside any record before a log without an end mark is given up: far more than a record's
+// own entries, far fewer than an endless log's.
+constexpr int kMaxPassedOver = 32;
 constexpr int kLine = 18;
 
 // The one character whose code is `code` (UTF-8); none for control codes and codes outside one UTF-16 unit.
@@ -72,34 +76,53 @@ std::string entryText(const State& s, const LogEntryShow& show, const BlackBoxEn
   return (show.row ? translate(s, show.row) : std::string(show.name)) + ": " + value;
 }
 
+const std::string kMissing = "---";  // a value the unit did not give
+
 class IntegralLayout {
  public:
-  IntegralLayout(Core& core, ReportDraft& draft) : core_(core), s_(core.state), draft_(draft), pen_(draft.first()) {}
+  IntegralLayout(Core& core, ReportDraft& draft)
+      : core_(core), s_(core.state), draft_(draft), pen_(draft.first()), progress_(core, true) {}
 
-  bool draw(const ReportDate& date, int64_t& code, int64_t& serial) {
+  bool draw(const ReportDate& date, UnitIdentity& identity) {
     int y = kTop;
     pen_.text(HX, y, 11, false, dateLine(date));
     y += 22;
     pen_.text(HX, y, 14, true, s_.profile.reportLines.empty() ? std::string() : s_.profile.reportLines.front().label);
     y += 28;
-    const int64_t identity = nearestOrZero(ReadVarValue(core_, "P", "IDH").value);
-    code = identity & 0xFFFF;
-    serial = (identity >> 16) & 0xFFFFFF;
-    pen_.text(HX, y, 12, false, labelled(s_, 116, std::to_string(code)));
+    progress_.at(appText(s_.shell.LangIndex, AppText::ReadingCounters));
+    const VarRead id = read("P", "IDH");
+    identity.known = id.answered;
+    const int64_t whole = nearestOrZero(id.value);
+    identity.code = whole & 0xFFFF;
+    identity.serial = (whole >> 16) & 0xFFFFFF;
+    const auto shown = [&](int64_t v) { return id.answered ? std::to_string(v) : kMissing; };
+    pen_.text(HX, y, 12, false, labelled(s_, 116, shown(identity.code)));
     y += 24;
-    pen_.text(HX, y, 12, false, labelled(s_, 117, std::to_string(serial)));
+    pen_.text(HX, y, 12, false, labelled(s_, 117, shown(identity.serial)));
     y += 3 * 24;
-    if (quitting()) return false;
-    counters(y);
-    if (quitting()) return false;
-    powerLevels(y);
-    if (quitting() || !faultLog()) return false;
+    if (going()) counters(y);
+    if (going()) powerLevels(y);
+    if (going()) faultLog();
+    if (core_.loop.quitting()) return false;
     drawFaultSummary(pen_, s_, tally_, y);
     return true;
   }
 
  private:
-  bool quitting() const { return core_.loop.quitting(); }
+  // Reading goes on while the port is open, the user has not stopped it and the program is not ending.
+  bool going() const { return readingStop(core_) == ReadingStop::None; }
+
+  // A read the unit did not answer is named once in the log; one that stopped for another reason is not.
+  VarRead noted(VarRead r, const std::string& name) {
+    if (!r.answered && going()) progress_.log(appText(s_.shell.LangIndex, AppText::VariableNoAnswer, {name}));
+    return r;
+  }
+  VarRead read(const std::string& group, const std::string& name) {
+    return noted(ReadVarValue(core_, group, name), name);
+  }
+  VarRead readAt(const std::string& group, const std::string& name, int address) {
+    return noted(ReadVarAt(core_, group, name, address), name + " " + std::to_string(address));
+  }
 
   void line(int& y, const std::string& text) {
     pen_.text(PL + 20, y, 9, false, text);
@@ -111,73 +134,101 @@ class IntegralLayout {
     pen_.text(x, y, 9, true, translate(s_, 118));  // "Number of starts"
     y += 27;
     const std::pair<int, const char*> counts[] = {{119, "SCA"}, {120, "SCN"}, {121, "SCF"}, {126, "SCI"}, {127, "SCB"}};
-    for (const auto& [row, name] : counts) line(y, labelled(s_, row, ReadVarText(core_, "M", name)));
-    line(y, labelled(s_, 129, durationOf(s_, ReadVarValue(core_, "M", "WTA").value)));
-    line(y, labelled(s_, 133, durationOf(s_, ReadVarValue(core_, "M", "WTW").value)));
+    for (const auto& [row, name] : counts) {
+      const VarRead r = read("M", name);
+      if (!going()) return;
+      line(y, labelled(s_, row, r.answered ? generalText(r.value, s_.shell.decimalSeparator) : kMissing));
+    }
+    for (const auto& [row, name] : {std::pair{129, "WTA"}, std::pair{133, "WTW"}}) {
+      const VarRead r = read("M", name);
+      if (!going()) return;
+      line(y, labelled(s_, row, r.answered ? durationOf(s_, r.value) : kMissing));
+    }
     y += kLine;
   }
 
   void powerLevel(int& y, int level) {
-    const double v = ReadVarAt(core_, "M", "WTS", level).value;
+    const VarRead r = readAt("M", "WTS", level);
+    if (!going()) return;
     y += 9;
-    line(y, labelled(s_, kPowerRows[level], durationOf(s_, v)));
+    line(y, labelled(s_, kPowerRows[level], r.answered ? durationOf(s_, r.value) : kMissing));
   }
 
   // "Cyc" at address 3 holds the first power level in byte 2 and the last in byte 3; the count is cut to 9.
+  // Without both answers only power 0 is listed.
   void powerLevels(int& y) {
     pen_.text(PL + 20, y, 9, true, translate(s_, 164));  // "work time on mode"
     y += kLine;
     powerLevel(y, 0);
-    const int64_t first = nearestOrZero(ReadVarAt(core_, "P", "Cyc", 3).value);
-    const int64_t last = nearestOrZero(ReadVarAt(core_, "P", "Cyc", 3).value);
-    const int levels = std::min<int>((((last >> 24) & 0xFF) - ((first >> 16) & 0xFF)) & 0xFFFF, kMaxLevels);
-    for (int k = 1; k <= levels && !quitting(); ++k) powerLevel(y, k);
+    const VarRead first = going() ? readAt("P", "Cyc", 3) : VarRead{};
+    const VarRead last = first.answered ? readAt("P", "Cyc", 3) : VarRead{};
+    int levels = 0;
+    if (first.answered && last.answered)
+      levels = std::min<int>(
+          (((nearestOrZero(last.value) >> 24) & 0xFF) - ((nearestOrZero(first.value) >> 16) & 0xFF)) & 0xFFFF,
+          kMaxLevels);
+    for (int k = 1; k <= levels && going(); ++k) powerLevel(y, k);
     y += 9;
   }
 
   // An entry read that gets no answer ends the log there, with what was read before it.
-  bool read(int address, BlackBoxEntry& entry) {
+  bool readEntry(int address, BlackBoxEntry& entry) {
+    progress_.at(appText(s_.shell.LangIndex, AppText::ReadingAddress, {std::to_string(address)}));
     entry = ReadBlackBoxEntry(core_, address);
-    if (quitting()) return false;
-    if (!entry.answered) addInfo(core_, appTextWith(s_, AppText::EntryNoAnswer, address));
+    if (!entry.answered && going()) progress_.log(appTextWith(s_, AppText::EntryNoAnswer, address));
     return entry.answered;
   }
 
-  // Returns false only when the program is ending.
-  bool faultLog() {
-    FaultPages pages(draft_, s_, 3);
+  // One fault record from its "CdF" entry at `address`: its lines, and the address after its last entry.
+  // False when the log ends inside it (no answer, or the reading stopped).
+  bool readRecord(const BlackBoxEntry& code, int& address, std::vector<std::string>& lines) {
+    lines = {entryText(s_, *logEntryShow("CdF"), code)};
+    address += 2;
+    BlackBoxEntry entry;
+    for (int i = 0; i < kEntriesPerRecord; ++i) {
+      if (!readEntry(address, entry)) return false;
+      const LogEntryShow* show = logEntryShow(entry.name);
+      // A new record, or a name outside the table: the outer loop reads it again.
+      if (entry.name == "CdF" || !show) return true;
+      lines.push_back(entryText(s_, *show, entry));
+      address += 2;
+    }
+    return true;
+  }
+
+  void faultLog() {
+    FaultPages pages(draft_, core_, 3);
     BlackBoxEntry entry;
     int address = 0;
-    while (pages.hasRoom()) {
-      if (!read(address, entry)) return !quitting();
+    int passedOver = 0;  // entries in a row that belong to no record
+    while (readEntry(address, entry)) {
       if (entry.name != "CdF") {
-        if (s_.link.LastVariableEndFlag) return true;
+        if (s_.link.LastVariableEndFlag) return;
+        if (++passedOver >= kMaxPassedOver) {
+          progress_.log(appText(s_.shell.LangIndex, AppText::NoEndMark,
+                                {std::to_string(passedOver), std::to_string(address)}));
+          return;
+        }
         address += 2;
         continue;
       }
-      pages.beginRecord();
-      tally_.add(nearestOrZero(entry.value));
-      pages.line(entryText(s_, *logEntryShow("CdF"), entry));
-      address += 2;
-      bool answered = true;
-      for (int i = 0; i < kEntriesPerRecord; ++i) {
-        answered = read(address, entry);
-        if (!answered || entry.name == "CdF") break;
-        const LogEntryShow* show = logEntryShow(entry.name);
-        if (!show) break;  // the outer loop reads it again and passes over it
-        pages.line(entryText(s_, *show, entry));
-        address += 2;
+      passedOver = 0;
+      std::vector<std::string> lines;
+      const bool whole = readRecord(entry, address, lines);
+      if (!pages.place(lines)) {
+        progress_.log(appTextWith(s_, AppText::FaultPagesFull, page::kMaxFaultPages));
+        return;
       }
-      pages.endRecord();
-      if (!answered) return !quitting();
+      tally_.add(nearestOrZero(entry.value));
+      if (!whole) return;
     }
-    return true;
   }
 
   Core& core_;
   const State& s_;
   ReportDraft& draft_;
   CanvasPen pen_;
+  ReadingProgress progress_;
   FaultTally tally_;
 };
 
@@ -189,8 +240,8 @@ const LogEntryShow* logEntryShow(const std::string& name) {
   return nullptr;
 }
 
-bool drawIntegralReport(Core& core, const ReportDate& date, ReportDraft& draft, int64_t& code, int64_t& serial) {
-  return IntegralLayout(core, draft).draw(date, code, serial);
+bool drawIntegralReport(Core& core, const ReportDate& date, ReportDraft& draft, UnitIdentity& identity) {
+  return IntegralLayout(core, draft).draw(date, identity);
 }
 
 }  // namespace varmex

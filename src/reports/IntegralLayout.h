@@ -6,8 +6,10 @@ namespace varmex {
 
 // The integral report of a unit that speaks variable frames: identity, counters and running times read by
 // name, the power levels by address, and the fault log read as a chain of "BBx" entries onto the fault pages.
-// False when the program began to end meanwhile. `code` and `serial` are the unit's, for the window's title.
-bool drawIntegralReport(Core& core, const ReportDate& date, ReportDraft& draft, int64_t& code, int64_t& serial);
+// A value the unit does not give shows as "---", with a log line naming it. Reading stops early when the user
+// stops it or the port closes: the report then holds what was read. False when the program began to end
+// meanwhile. `identity` is the unit's, when it answered.
+bool drawIntegralReport(Core& core, const ReportDate& date, ReportDraft& draft, UnitIdentity& identity);
 
 // How the integral report shows a fault-log entry; nullptr for a name that ends a record.
 struct LogEntryShow {

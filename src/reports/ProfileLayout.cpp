@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <tuple>
 
 #include "interp/ParamFormula.h"
 #include "interp/ValueText.h"
@@ -20,6 +22,7 @@ constexpr int kTableSize = 51;
 constexpr int kRowHeight = 17;
 constexpr int kTableFont = 9;
 constexpr const char* kValueIndent = "             ";  // 13 blanks before a value line of the body
+constexpr int kFieldGap = 8;                             // between a line's end and the entry fields
 
 // The lines of one black-box kind, each with its position among them.
 struct KindLine {
@@ -34,10 +37,28 @@ std::vector<KindLine> linesOfKind(const std::vector<ReportLine>& lines, const st
   return out;
 }
 
+// The longest run of words from the start of `text` that is `room` pixels wide at most, and at least one word;
+// the rest of the text after it.
+std::pair<std::string, std::string> fittingWords(const std::string& text, int room,
+                                                 const std::function<int(const std::string&)>& width) {
+  size_t end = text.find_first_not_of(' ');  // an indent stays with the first word
+  size_t fits = std::string::npos;
+  while (end != std::string::npos && end < text.size()) {
+    const size_t next = text.find(' ', end);
+    const size_t wordEnd = next == std::string::npos ? text.size() : next;
+    if (fits != std::string::npos && width(text.substr(0, wordEnd)) > room) break;
+    fits = wordEnd;
+    end = next == std::string::npos ? next : text.find_first_not_of(' ', next);
+  }
+  if (fits == std::string::npos || fits >= text.size()) return {text, {}};
+  const size_t rest = text.find_first_not_of(' ', fits);
+  return {text.substr(0, fits), rest == std::string::npos ? std::string() : text.substr(rest)};
+}
+
 class ProfileLayout {
  public:
-  ProfileLayout(const State& state, TMathParser& parser, ReportDraft& draft)
-      : parser_(parser), state_(state), pen_(draft.first()) {}
+  ProfileLayout(const State& state, TMathParser& parser, ReportDraft& draft, TextWidth width)
+      : parser_(parser), state_(state), pen_(draft.first()), width_(std::move(width)) {}
 
   void draw(const std::vector<KindLine>& lines, const ReportDate& date) {
     int y = kTop;
@@ -67,22 +88,37 @@ class ProfileLayout {
     }
     const int size = l.k == 0 ? 14 : l.k <= 2 ? 12 : 9;
     const int x = l.k <= 2 ? HX : PL + 20;
-    const int step = 2 * size;
     if (!LayoutCode(line.code).labelOnly()) {
       const std::optional<Extended> v = value(line.formula, 0);
       std::string shown = "---";
       if (v) shown = line.format == "1" ? lineDuration(state_, toHundredths(*v)) : general(toHundredths(*v));
-      pen_.text(x, y, size, l.k == 0, (l.k >= 3 ? kValueIndent : "") + line.label + ": " + shown);
-      y += step;
+      lineBesideFields(x, y, size, l.k == 0, (l.k >= 3 ? kValueIndent : "") + line.label + ": " + shown);
       return;
     }
     if (l.k < 3) {
-      pen_.text(x, y, size, l.k == 0, line.label);
+      lineBesideFields(x, y, size, l.k == 0, line.label);
     } else {
-      if (l.k == 3) y += step;  // a blank line before the first section heading
-      pen_.text(x, y, size, true, line.label);
+      if (l.k == 3) y += 2 * size;  // a blank line before the first section heading
+      lineBesideFields(x, y, size, true, line.label);
     }
-    y += step;
+  }
+
+  // A line of text at (x, y); y moves on by its step. Where it would run under the entry fields (a longer
+  // translation of a heading line), it goes on on the next lines, broken between words: the fields and the
+  // texts typed into them keep their places, and nothing is printed over.
+  void lineBesideFields(int x, int& y, int size, bool bold, std::string text) {
+    const int step = 2 * size;
+    const int height = (size * 96 + 36) / 72;
+    const int room = kFieldsLeft - kFieldGap - x;
+    auto width = [&](const std::string& t) { return width_(t, size, bold); };
+    while (!text.empty()) {
+      const bool besideFields = y < kFieldsBottom && y + height > kFieldsTop;
+      std::string rest;
+      if (besideFields && room > 0 && width(text) > room) std::tie(text, rest) = fittingWords(text, room, width);
+      pen_.text(x, y, size, bold, text);
+      y += step;
+      text = std::move(rest);
+    }
   }
 
   void header(const ReportLine& line) {
@@ -140,6 +176,7 @@ class ProfileLayout {
   TMathParser& parser_;
   const State& state_;
   CanvasPen pen_;
+  TextWidth width_;
   int columns_ = 0, rows_ = 0;
   std::array<std::array<std::string, kTableSize>, kTableSize> cells_{};
 };
@@ -149,7 +186,10 @@ class ProfileLayout {
 void drawProfileReport(Core& core, TMathParser& parser, const std::string& kind, const ReportDate& date,
                        ReportDraft& draft) {
   const std::vector<ReportLine> lines = core.state.profile.reportLines;  // a profile load may replace them
-  ProfileLayout(core.state, parser, draft).draw(linesOfKind(lines, kind), date);
+  TextWidth width = [&core](const std::string& text, int size, bool bold) {
+    return core.view.reportTextWidth(text, size, bold);
+  };
+  ProfileLayout(core.state, parser, draft, std::move(width)).draw(linesOfKind(lines, kind), date);
 }
 
 }  // namespace varmex

@@ -1,5 +1,6 @@
 #include "reports/ReportDraft.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -72,12 +73,9 @@ std::shared_ptr<ReportDocument> ReportDraft::finish(std::string title, bool entr
     d.pages = {{0, onCanvas, pictureWidth, pictureHeight}};
     d.displayHeight = kCanvasHeight;
     // Over the display, right of the page's middle; their texts land at x 400 of the page, 22 pixels apart.
-    const int left = static_cast<int>(std::nearbyint(kCanvasWidth / 1.9));
-    const int top = static_cast<int>(std::nearbyint(kCanvasHeight / 8.4));
-    const int step = static_cast<int>(std::nearbyint(kCanvasHeight / 45.0));
-    const int width = static_cast<int>(std::nearbyint(kCanvasWidth / 8.0));
-    for (int i = 0; i < 4; ++i) d.entryFields.push_back({{left, top + i * step, width, step}, 400, 70 + 22 * i});
-    d.entryFontSize = step / 2;
+    for (int i = 0; i < 4; ++i)
+      d.entryFields.push_back({{kFieldsLeft, kFieldsTop + i * kFieldStep, kFieldsWidth, kFieldStep}, 400, 70 + 22 * i});
+    d.entryFontSize = kFieldStep / 2;
     return doc_;
   }
   // The first page is taken 40 pixels deeper than it is shown: the page runs on below its last line.
@@ -103,12 +101,23 @@ std::string dateLine(const ReportDate& date) {
   return date.date + "    " + time;
 }
 
-std::string reportTitle(const State& state, bool identityKnown, int64_t code, int64_t serial) {
+UnitIdentity identityFromBytes(const State& state) {
+  const auto& id = state.device.IdentityBytes;
+  const bool known = std::any_of(id.begin(), id.end(), [](int b) { return b != 0; });
+  return {known, id[0] * 256 + id[1], id[2] * 65536 + id[3] * 256 + id[4]};
+}
+
+std::string reportTitle(const State& state, const UnitIdentity& unit) {
   std::string title = translate(state, kTitleRow);
-  if (identityKnown)
-    title += " \u2014 " + translate(state, kCodeRow) + " " + std::to_string(code) + ", " +
-             translate(state, kSeriesRow) + " " + std::to_string(serial);
+  if (unit.known)
+    title += " \u2014 " + translate(state, kCodeRow) + " " + std::to_string(unit.code) + ", " +
+             translate(state, kSeriesRow) + " " + std::to_string(unit.serial);
   return title;
+}
+
+std::string reportFileStem(const UnitIdentity& unit, const ReportDate& date) {
+  const std::string who = unit.known ? std::to_string(unit.code) + "-" + std::to_string(unit.serial) : "report";
+  return who + "-" + date.date;
 }
 
 }  // namespace varmex

@@ -20,6 +20,14 @@ constexpr int kLogoHeight = 102;
 constexpr int HX = PL + kLogoWidth + 70;  // the heading block's text
 constexpr int kTop = PT + 20;             // the first line of text
 constexpr int kMaxFaultPages = 51;
+// The four entry fields of a report drawn from the profile's report lines lie over this area of the first page
+// (canvas pixels): left Nearest(1920 / 1.9), top Nearest(1080 / 8.4), width 1920 / 8, one under the other
+// Nearest(1080 / 45) apart. Text lines beside them must end left of it.
+constexpr int kFieldsLeft = 1011;
+constexpr int kFieldsTop = 129;
+constexpr int kFieldStep = 24;
+constexpr int kFieldsWidth = 240;
+constexpr int kFieldsBottom = kFieldsTop + 4 * kFieldStep;
 constexpr int kPageGap = 40;  // gray between the pages in the report window
 }  // namespace page
 
@@ -40,6 +48,15 @@ class CanvasPen {
   std::vector<ReportCanvas>* canvases_;
   size_t index_;
 };
+
+// The unit a report is about, when its identity is known.
+struct UnitIdentity {
+  bool known = false;
+  int64_t code = 0;
+  int64_t serial = 0;
+};
+// The identity in IdentityBytes (code: 2 bytes, serial number: 3 bytes, high first); unknown while all are 0.
+UnitIdentity identityFromBytes(const State& state);
 
 // A report while it is drawn: the work canvas with the first page, then the fault pages.
 class ReportDraft {
@@ -67,6 +84,9 @@ class ReportDraft {
 std::string labelled(const State& state, int row, const std::string& value);  // the row's text, ": ", the value
 std::string dateLine(const ReportDate& date);                                 // date, four blanks, H:MM
 // The report window's title: "Report", with the unit's code and serial number when they are known.
-std::string reportTitle(const State& state, bool identityKnown, int64_t code, int64_t serial);
+std::string reportTitle(const State& state, const UnitIdentity& unit);
+// The name a report's files are offered under: code-serial-date ("532-123456-2024-05-17"), or report-date
+// when the unit is not known.
+std::string reportFileStem(const UnitIdentity& unit, const ReportDate& date);
 
 }  // namespace varmex

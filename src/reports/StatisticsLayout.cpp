@@ -5,6 +5,7 @@
 #include "reports/BlackBox.h"
 #include "reports/BlackBoxReads.h"
 #include "reports/FaultPages.h"
+#include "reports/ReadingProgress.h"
 #include "reports/ReportText.h"
 
 namespace varmex {
@@ -65,8 +66,33 @@ void statLines(CanvasPen& pen, const State& s, const StatLine (&lines)[N], int x
 }
 
 template <size_t N>
-void recordLines(FaultPages& pages, const State& s, const StatLine (&lines)[N]) {
-  for (const StatLine& l : lines) pages.line(labelled(s, l.row, shownValue(s, l)));
+void recordLines(std::vector<std::string>& out, const State& s, const StatLine (&lines)[N]) {
+  for (const StatLine& l : lines) out.push_back(labelled(s, l.row, shownValue(s, l)));
+}
+
+// The fault records, fetched one by one: onto the fault pages, their codes into the tally.
+void faultRecords(Core& core, ReportDraft& draft, bool power, FaultTally& tally) {
+  const State& s = core.state;
+  FaultPages pages(draft, core, power ? 2 : 3);
+  ReadingProgress progress(core, false);
+  for (int record = 0;; ++record) {
+    progress.at(appTextWith(s, AppText::ReadingRecord, record + 1));
+    const RecordAnswer answer = requestFaultRecord(core, kRecordStride * record);
+    if (answer == RecordAnswer::NoAnswer && readingStop(core) == ReadingStop::None)
+      progress.log(appTextWith(s, AppText::FaultRecordNoAnswer, record + 1));
+    if (answer != RecordAnswer::Present) return;
+    std::vector<std::string> lines;
+    recordLines(lines, s, kRecordHead);
+    if (power)
+      recordLines(lines, s, kPowerRecordTail);
+    else
+      recordLines(lines, s, kOtherRecordTail);
+    if (!pages.place(lines)) {
+      progress.log(appTextWith(s, AppText::FaultPagesFull, page::kMaxFaultPages));
+      return;
+    }
+    tally.add(StatValue(s, kFaultCodeId));
+  }
 }
 
 }  // namespace
@@ -75,19 +101,18 @@ bool isPowerUnit(const std::vector<int>& v) {
   return v.size() >= 3 && ((v[0] == 9 && v[2] == 33) || (v[0] == 2 && v[2] == 7));
 }
 
-bool drawStatisticsReport(Core& core, const ReportDate& date, ReportDraft& draft) {
+bool drawStatisticsReport(Core& core, const ReportDate& date, ReportDraft& draft, const UnitIdentity& identity) {
   const State& s = core.state;
   const bool power = isPowerUnit(s.device.DeviceVersion);
-  const auto& id = s.device.IdentityBytes;
   CanvasPen pen = draft.first();
   int y = kTop;
   pen.text(HX, y, 11, false, dateLine(date));
   y += 22;
   pen.text(HX, y, 14, true, s.profile.reportLines.empty() ? std::string() : s.profile.reportLines.front().label);
   y += 28;
-  pen.text(HX, y, 12, false, labelled(s, 116, std::to_string(id[0] * 256 + id[1])));
+  pen.text(HX, y, 12, false, labelled(s, 116, identity.known ? std::to_string(identity.code) : "---"));
   y += 24;
-  pen.text(HX, y, 12, false, labelled(s, 117, std::to_string(id[2] * 65536 + id[3] * 256 + id[4])));
+  pen.text(HX, y, 12, false, labelled(s, 117, identity.known ? std::to_string(identity.serial) : "---"));
   y += 3 * 24;
 
   const int x = PL + 20;
@@ -109,22 +134,9 @@ bool drawStatisticsReport(Core& core, const ReportDate& date, ReportDraft& draft
   }
 
   // The records overwrite MemoryImage one by one: everything taken from the statistics is drawn by now.
-  FaultPages pages(draft, s, power ? 2 : 3);
   FaultTally tally;
-  for (int record = 0; pages.hasRoom(); ++record) {
-    const RecordAnswer answer = requestFaultRecord(core, kRecordStride * record);
-    if (core.loop.quitting()) return false;
-    if (answer == RecordAnswer::NoAnswer) addInfo(core, appTextWith(s, AppText::FaultRecordNoAnswer, record + 1));
-    if (answer != RecordAnswer::Present) break;
-    tally.add(StatValue(s, kFaultCodeId));
-    pages.beginRecord();
-    recordLines(pages, s, kRecordHead);
-    if (power)
-      recordLines(pages, s, kPowerRecordTail);
-    else
-      recordLines(pages, s, kOtherRecordTail);
-    pages.endRecord();
-  }
+  faultRecords(core, draft, power, tally);
+  if (core.loop.quitting()) return false;
   drawFaultSummary(pen, s, tally, y);
   return true;
 }

@@ -17,8 +17,10 @@ void LineModel::fromTool(const Bytes& bytes, int64_t nowUs) {
 
 void LineModel::fromUnit(const Bytes& bytes, int64_t nowUs) {
   if (bytes.empty()) return;
-  if (toToolLast_ <= nowUs) unitSendStartUs_ = nowUs;  // the unit starts a new answer on a quiet line
-  for (uint8_t b : bytes) toTool_.push_back({nextSlot(toToolLast_, nowUs), b});
+  // On one wire the unit waits for the tool's bytes already on it to pass before it talks.
+  const int64_t start = halfDuplex_ ? std::max(nowUs, toUnitLast_) : nowUs;
+  if (toToolLast_ <= start) unitSendStartUs_ = start;  // the unit starts a new answer on a quiet line
+  for (uint8_t b : bytes) toTool_.push_back({nextSlot(toToolLast_, start), b});
 }
 
 bool LineModel::unitSendingAt(int64_t us) const { return us > unitSendStartUs_ && us <= toToolLast_; }

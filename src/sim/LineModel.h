@@ -11,7 +11,8 @@ namespace varmex::sim {
 // start, given by the caller (the real clock for the pseudo-terminal, the virtual clock in tests).
 //
 // A half-duplex unit talks on one wire: while it sends an answer it hears nothing, so a request that reaches
-// it during the answer is lost, byte by byte, as on a real single-wire unit.
+// it during the answer is lost, byte by byte, as on a real single-wire unit. It does not start talking while
+// the tool's bytes are still on the wire: two frames the tool writes back to back both reach it.
 class LineModel {
  public:
   void setRate(int baud);
@@ -21,7 +22,7 @@ class LineModel {
 
   // The tool writes: the bytes start on their way at `nowUs`.
   void fromTool(const Bytes& bytes, int64_t nowUs);
-  // The unit answers: the bytes start on their way at `nowUs`.
+  // The unit answers: the bytes start on their way at `nowUs` (half-duplex: once the tool's bytes have passed).
   void fromUnit(const Bytes& bytes, int64_t nowUs);
   // The bytes that have reached the unit by `nowUs` and that it heard.
   Bytes heardByUnit(int64_t nowUs);

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,10 +17,12 @@
 #include "core/TextCodec.h"
 #include "core/VirtualEventLoop.h"
 #include "link/CommandNumbers.h"
+#include "link/FrameAssembler.h"
 #include "link/FrameCodec.h"
 #include "profiles/ProfileRecords.h"
 #include "profiles/ProfileSurface.h"
 #include "render/ReportOutput.h"
+#include "render/ReportPainter.h"
 #include "reports/CreateReport.h"
 #include "reports/DrawListText.h"
 #include "reports/ReportFiles.h"
@@ -40,6 +43,10 @@ struct ReportOptions {
   enum class Output { None, List, Jpeg, Pdf } output = Output::None;
   std::string target;
 };
+
+// The longest payload of a frame the assembler takes whole: 256 bytes less start, sender, length, command and
+// CRC.
+constexpr size_t kMaxRecordPayload = FrameAssembler::kWindow - 7;
 
 // A file the tool cannot use: one line naming it, exit code 2.
 struct FileError {
@@ -69,14 +76,22 @@ std::vector<int> parseVersion(const std::string& text) {
   return v;
 }
 
+bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// "YYYY-MM-DD HH:MM", every place a digit, and a day and a time that exist.
 ReportDate parseDate(const std::string& text) {
-  int year, month, day, hour, minute;
-  char tail;
-  if (text.size() != 16 ||
-      std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) != 5 ||
-      month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || text[4] != '-' || text[7] != '-' ||
-      text[10] != ' ' || text[13] != ':')
-    throw UsageError{"--date: '" + text + "' is not 'YYYY-MM-DD HH:MM'"};
+  const UsageError bad{"--date: '" + text + "' is not 'YYYY-MM-DD HH:MM' (a day that exists, 00:00 to 23:59)"};
+  static const std::string shape = "dddd-dd-dd dd:dd";
+  if (text.size() != shape.size()) throw bad;
+  for (size_t i = 0; i < shape.size(); ++i)
+    if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) throw bad;
+  const auto number = [&](size_t at, size_t digits) { return std::stoi(text.substr(at, digits)); };
+  const int year = number(0, 4), month = number(5, 2), day = number(8, 2), hour = number(11, 2),
+            minute = number(14, 2);
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) throw bad;
+  const int days = kDays[month - 1] + (month == 2 && leapYear(year) ? 1 : 0);
+  if (day < 1 || day > days || hour > 23 || minute > 59) throw bad;
   return {text.substr(0, 10), hour, minute};
 }
 
@@ -130,6 +145,11 @@ ReportOptions parse(const Args& args) {
       }
     } else if (a == "--record") {
       o.records.push_back(hexBytes(a, v));
+      // The record goes back as the payload of a frame of at most 256 bytes.
+      if (o.records.back().size() > kMaxRecordPayload)
+        throw UsageError{"--record: " + std::to_string(o.records.back().size()) +
+                         " bytes; a fault-record answer carries at most " + std::to_string(kMaxRecordPayload) +
+                         " bytes of payload"};
     } else if (a == "--version") {
       o.version = parseVersion(v);
       versionGiven = true;
@@ -170,11 +190,36 @@ std::vector<ReportLine> reportLines(const std::string& path, int language) {
   return lines;
 }
 
-// Dates the report and keeps the log without time stamps.
+// Qt Gui for the report's font, the pictures and the PDF, made when first needed; offscreen when there is no
+// display to use.
+class GuiOnDemand {
+ public:
+  void need() {
+    if (app_) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "varmex-tool";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QGuiApplication>(argc, argv);
+  }
+
+ private:
+  std::unique_ptr<QGuiApplication> app_;
+};
+
+// Dates the report, measures its texts in the report's font (so the list and the pictures agree), and keeps
+// the log without time stamps.
 struct ToolView : View {
   ReportDate date;
+  GuiOnDemand* gui = nullptr;
   std::string timeText() override { return ""; }
   ReportDate reportDate() override { return date; }
+  int reportTextWidth(const std::string& text, int size, bool bold) override {
+    gui->need();
+    return varmex::reportTextWidth(QString::fromStdString(text), size, bold);
+  }
 };
 
 // The unit on the far end: each fault-record request gets the next stored record as its answer.
@@ -200,23 +245,12 @@ class StoredAnswers {
   size_t next_ = 0;
 };
 
-// Qt Gui for the pictures and the PDF; offscreen when there is no display to use.
-std::unique_ptr<QGuiApplication> guiApplication() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "varmex-tool";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-int writeOutput(const ReportOptions& o, const ReportDocument& report) {
+int writeOutput(const ReportOptions& o, const ReportDocument& report, GuiOnDemand& gui) {
   if (o.output == ReportOptions::Output::List) {
     std::cout << drawListText(report);
     return 0;
   }
-  const auto app = guiApplication();
+  gui.need();
   std::string error;
   bool written = false;
   if (o.output == ReportOptions::Output::Pdf) {
@@ -251,12 +285,13 @@ const CommandHelp& reportHelp() {
       {{"--profile FILE", "the unit's profile file; its report lines (records 6) make a memory report"},
        {"--memory HEX", "the black box as hexadecimal bytes"},
        {"--memory-file FILE", "the black box as the bytes of a file"},
-       {"--record HEX", "one fault-record answer, from its sub-command byte (byte 3) on; repeat it for each "
-                        "record"},
+       {"--record HEX", "one fault-record answer's payload, from its sub-command byte (byte 3) on, at most 249 "
+                        "bytes (what a frame carries); repeat it for each record"},
        {"--version A.B.C.D", "the product version the unit would answer (default 0.0.0.0)"},
        {"--identity HEX", "the unit's code and serial number, 5 bytes (default zeros)"},
        {"--lang LANG", "the report's language: en, ru, de or ja (default en)"},
-       {"--date 'YYYY-MM-DD HH:MM'", "the date and time printed on the report (default: now)"},
+       {"--date 'YYYY-MM-DD HH:MM'", "the date and time printed on the report, a day that exists and a time "
+                                     "from 00:00 to 23:59 (default: now); the window prints its date the same way"},
        {"--list", "print the drawing operations (see above)"},
        {"--jpeg BASE", "write the pictures the report window's save button writes: BASE_1.jpeg, BASE_2.jpeg, ... "
                        "for a paged report, BASE.jpeg for one with entry fields"},
@@ -274,10 +309,12 @@ const CommandHelp& reportHelp() {
 int reportCommand(const Args& args) {
   try {
     const ReportOptions o = parse(args);
+    GuiOnDemand gui;
     FakePort port;
     port.Open();
     VirtualEventLoop loop;
     ToolView view;
+    view.gui = &gui;
     view.date = o.date ? *o.date : now();
     Program program(port, loop, view, "");
     for (auto* timer : {&program.core.timers.Timer3, &program.core.timers.Timer8, &program.core.timers.TimerReport})
@@ -295,7 +332,7 @@ int reportCommand(const Args& args) {
       for (const std::string& line : s.shell.Memo2) std::cerr << line.substr(line.find_first_not_of(' ')) << "\n";
       return 1;
     }
-    return writeOutput(o, *report);
+    return writeOutput(o, *report, gui);
   } catch (const FileError& e) {
     std::cerr << e.message << "\n";
     return 2;

@@ -21,6 +21,7 @@
 #include "control/RunHandler.h"
 #include "i18n/AppTexts.h"
 #include "link/StatusLine.h"
+#include "render/ReportPainter.h"
 #include "search/SearchProgress.h"
 #include "shell/PanelLayout.h"
 #include "window/ChartPanel.h"
@@ -140,11 +141,7 @@ TSDIAppForm::TSDIAppForm(Program& program, ViewList& views, QWidget* parent)
   auto* print = new QAction(this);
   print->setObjectName("PrintReport");
   print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  connect(print, &QAction::triggered, this, [this] {
-    const QList<ReportWindow*> reports = findChildren<ReportWindow*>(Qt::FindDirectChildrenOnly);
-    for (auto it = reports.rbegin(); it != reports.rend(); ++it)
-      if ((*it)->isVisible()) return (*it)->ButtonReportPrint();
-  });
+  connect(print, &QAction::triggered, this, &TSDIAppForm::printLastReport);
   addAction(print);
 
   linkLabel_ = new QLabel(this);
@@ -266,6 +263,11 @@ void TSDIAppForm::portButtonChanged() {
                           : qstr(appText(language, AppText::PortClosedState, {s.port.name})));
 }
 
+void TSDIAppForm::statusBarMessage(const std::string& text) {
+  constexpr int kShownMs = 8000;
+  statusBar()->showMessage(qstr(text), kShownMs);
+}
+
 void TSDIAppForm::searchChanged() {
   const State& s = program_.core.state;
   if (!s.search.SearchActive) {
@@ -342,13 +344,42 @@ void TSDIAppForm::saveOnExit() {
 
 ReportDate TSDIAppForm::reportDate() {
   const QDateTime now = QDateTime::currentDateTime();
-  return {QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString(), now.time().hour(),
-          now.time().minute()};
+  return {now.date().toString(Qt::ISODate).toStdString(), now.time().hour(), now.time().minute()};
+}
+
+int TSDIAppForm::reportTextWidth(const std::string& text, int size, bool bold) {
+  return varmex::reportTextWidth(qstr(text), size, bold);
+}
+
+void TSDIAppForm::reportReadingChanged() {
+  const ReportsState& r = program_.core.state.reports;
+  if (r.reading && !readingWindowShown_) {
+    readingWindowShown_ = true;
+    readingWindow_ = new ReportWindow(program_.core, this);
+    readingWindow_->showMaximized();
+  }
+  if (readingWindow_) readingWindow_->readingChanged();
+  if (r.building) return;
+  // The report is built: a window still waiting got no report.
+  if (readingWindow_ && readingWindow_->reading()) readingWindow_->close();
+  readingWindow_ = nullptr;
+  readingWindowShown_ = false;
 }
 
 void TSDIAppForm::reportReady(const std::shared_ptr<const ReportDocument>& report) {
+  if (readingWindowShown_) {
+    if (readingWindow_) readingWindow_->showReport(report);
+    return;
+  }
   auto* window = new ReportWindow(report, program_.core, this);
   window->showMaximized();
+}
+
+void TSDIAppForm::printLastReport() {
+  const QList<ReportWindow*> reports = findChildren<ReportWindow*>(Qt::FindDirectChildrenOnly);
+  for (auto it = reports.rbegin(); it != reports.rend(); ++it)
+    if ((*it)->isVisible() && !(*it)->reading()) return (*it)->ButtonReportPrint();
+  statusBarMessage(appText(program_.core.state.shell.LangIndex, AppText::NoReportToPrint));
 }
 
 // ---- layout ----

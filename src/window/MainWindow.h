@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 #include <QTime>
 #include <array>
 #include <vector>
@@ -17,6 +18,8 @@ class QSystemTrayIcon;
 class QTableView;
 
 namespace varmex {
+
+class ReportWindow;
 
 class ChartPanel;
 class GridModel;
@@ -72,12 +75,18 @@ class TSDIAppForm : public QMainWindow, public View {
   void messageBox(NoticeKind kind, const std::string& text) override;
   void panelsChanged() override;
   void statusTextChanged() override;
+  void statusBarMessage(const std::string& text) override;
   void linkStateChanged() override;
   void portButtonChanged() override;
   void demoBannerChanged() override;
   void captionsChanged() override;
   void searchChanged() override;
   ReportDate reportDate() override;
+  int reportTextWidth(const std::string& text, int size, bool bold) override;
+  // A report that reads the black box opens its window when the reading begins; the window shows how far it
+  // has got, offers to stop it and shows the report when it is there. A window the user closed meanwhile
+  // stays closed.
+  void reportReadingChanged() override;
   // Each report opens a window of its own; the main window goes on meanwhile.
   void reportReady(const std::shared_ptr<const ReportDocument>& report) override;
 
@@ -93,6 +102,8 @@ class TSDIAppForm : public QMainWindow, public View {
   void file_btnSaveClick();
   void file_btnLoadClick();
   void saveOnExit();
+  // Ctrl+P: prints the report window opened last, or says that no report is open.
+  void printLastReport();
 
   Program& program_;
   ViewList& views_;
@@ -113,6 +124,8 @@ class TSDIAppForm : public QMainWindow, public View {
   QProgressBar* searchBar_ = nullptr;  // how far a running product search has got
   RecordingFiles* recordings_ = nullptr;
   UnsavedSessionNotice* sessionNotice_ = nullptr;
+  QPointer<ReportWindow> readingWindow_;  // the window of the report being read
+  bool readingWindowShown_ = false;       // it was opened for the report being built (and may be closed)
   SessionQuestions* questions_ = nullptr;
 };
 

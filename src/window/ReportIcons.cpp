@@ -38,7 +38,47 @@ void sheet(QPainter& p, const QRectF& r) {
   p.drawPath(path);
 }
 
+// A magnifier with a plus or a minus.
+QIcon magnifier(bool plus) {
+  return drawn([plus](QPainter& p) {
+    p.setPen(pen(kInk, 5));
+    p.drawLine(QPointF(40, 40), QPointF(56, 56));
+    p.setPen(pen(kInk, 3.5));
+    p.setBrush(kPaper);
+    p.drawEllipse(QPointF(27, 27), 18, 18);
+    p.setPen(pen(kInk, 4));
+    p.drawLine(QPointF(18, 27), QPointF(36, 27));
+    if (plus) p.drawLine(QPointF(27, 18), QPointF(27, 36));
+  });
+}
+
 }  // namespace
+
+QIcon zoomInGlyph() { return magnifier(true); }
+QIcon zoomOutGlyph() { return magnifier(false); }
+
+QIcon fitWidthGlyph() {
+  return drawn([](QPainter& p) {
+    sheet(p, QRectF(16, 6, 32, 52));
+    p.setPen(pen(QColor(0x15, 0x65, 0xc0), 4));
+    p.drawLine(QPointF(4, 32), QPointF(60, 32));
+    for (double x : {4.0, 60.0}) {
+      const double in = x < 32 ? 8 : -8;
+      p.drawLine(QPointF(x, 32), QPointF(x + in, 24));
+      p.drawLine(QPointF(x, 32), QPointF(x + in, 40));
+    }
+  });
+}
+
+QIcon stopGlyph() {
+  return drawn([](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xc6, 0x28, 0x28));
+    p.drawRoundedRect(QRectF(10, 10, 44, 44), 8, 8);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(22, 22, 20, 20));
+  });
+}
 
 QIcon printGlyph() {
   return drawn([](QPainter& p) {

@@ -7,5 +7,9 @@ namespace varmex {
 QIcon printGlyph();
 QIcon pictureGlyph();
 QIcon pdfGlyph();
+QIcon zoomInGlyph();
+QIcon zoomOutGlyph();
+QIcon fitWidthGlyph();
+QIcon stopGlyph();
 
 }  // namespace varmex

@@ -182,6 +182,35 @@ class ReportRenderTest : public QObject {
     }
   }
 
+  void boldTitlesAndHeadingsStayTextInThePdfAndKeepTheirWeight() {
+    // Before, a bold face with thin strokes (Wine's Tahoma) was drawn as outlines: no text to find.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bold.pdf");
+    std::string error;
+    ReportDraft draft;
+    draft.first().text(page::HX, 102, 14, true, "Operation report");
+    draft.addFaultPage();
+    draft.faultPage().text(20, 80, 12, true, "Faults, page 1");
+    QVERIFY(saveReportPdf(*draft.finish("Report", false), path.toStdString(), {}, error));
+    QProcess text;
+    text.start("pdftotext", {path, "-"});
+    QVERIFY2(text.waitForFinished(20000), "pdftotext (poppler-utils) is needed");
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(words.contains("Operation report"), qPrintable(words));
+    QVERIFY2(words.contains("Faults, page 1"), qPrintable(words));
+    QCOMPARE(words.count("Operation report"), 1);
+    // The weight: bold carries clearly more ink than regular.
+    auto ink = [](bool bold) {
+      QImage image(400, 60, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter p(&image);
+      drawCellText(p, QPointF(5, 5), "Operation report", reportFont(14, bold));
+      p.end();
+      return darkPixels(image, image.rect());
+    };
+    QVERIFY2(ink(true) > ink(false) * 5 / 4, qPrintable(QString("%1 %2").arg(ink(true)).arg(ink(false))));
+  }
+
   void thePdfHasEveryPageOnA4() {
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");

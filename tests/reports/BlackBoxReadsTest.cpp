@@ -74,28 +74,36 @@ TEST_F(BlackBoxReadsTest, AFaultRecordIsPresentOnlyWithItsMark) {
   EXPECT_EQ(Bytes(request.begin() + 3, request.end() - 2), (Bytes{0, 43, 3, 0, 0, 0, 17}));
 }
 
-TEST_F(BlackBoxReadsTest, AnUnansweredRecordRequestIsSentElevenTimesAHundredMillisecondsApart) {
+TEST_F(BlackBoxReadsTest, AnUnansweredRequestIsSentAgainOnlyAfterTheLineTimeOfItsAnswer) {
+  // A record request and the longest answer (268 bytes), a variable request and its answer (30 bytes), each
+  // with 20 ms for the unit; never less than the 100 ms and 55 ms the unit is given on a fast line.
+  const struct {
+    int rate;
+    int recordMs;
+    int variableMs;
+  } cases[] = {{2400, 1117 + 20, 125 + 20}, {9600, 280 + 20, 55}, {38400, 100, 55}};
   answerRecord = [](int) { return false; };
-  s.device.MemoryImage = statisticsImage({});
-  const int64_t start = loop.nowMs();
-  EXPECT_EQ(requestFaultRecord(core, 17 * 20), RecordAnswer::NoAnswer);
-  EXPECT_EQ(requestsWritten(43), 11);
-  EXPECT_EQ(loop.nowMs() - start, 1100);
-  const Bytes& request = port.writes.back();
-  EXPECT_EQ(request[6], 1);  // 340 = 0x154, high byte first
-  EXPECT_EQ(request[7], 0x54);
-}
-
-TEST_F(BlackBoxReadsTest, AnUnansweredVariableReadTakesThirtyOneRequests) {
   s.link.LastVariableValue = 42;
-  for (bool addressed : {false, true}) {
+  for (const auto& c : cases) {
+    port.setBaudRate(c.rate);
     port.writes.clear();
-    const int64_t start = loop.nowMs();
-    const VarRead r = addressed ? ReadVarAt(core, "M", "XYZ", 4) : ReadVarValue(core, "M", "XYZ");
-    EXPECT_FALSE(r.answered);
-    EXPECT_EQ(r.value, 0) << "the unit's no-value answers leave 0";
-    EXPECT_EQ(variableReadsWritten("XYZ"), 31);
-    EXPECT_EQ(loop.nowMs() - start, 31 * (1 + 11 * 5));
+    s.device.MemoryImage = statisticsImage({});
+    int64_t start = loop.nowMs();
+    EXPECT_EQ(requestFaultRecord(core, 17 * 20), RecordAnswer::NoAnswer);
+    EXPECT_EQ(requestsWritten(43), 11);
+    EXPECT_EQ(loop.nowMs() - start, 11 * c.recordMs) << c.rate;
+    const Bytes& request = port.writes.back();
+    EXPECT_EQ(request[6], 1);  // 340 = 0x154, high byte first
+    EXPECT_EQ(request[7], 0x54);
+    for (bool addressed : {false, true}) {
+      port.writes.clear();
+      start = loop.nowMs();
+      const VarRead r = addressed ? ReadVarAt(core, "M", "XYZ", 4) : ReadVarValue(core, "M", "XYZ");
+      EXPECT_FALSE(r.answered);
+      EXPECT_EQ(r.value, 0) << "the unit's no-value answers leave 0";
+      EXPECT_EQ(variableReadsWritten("XYZ"), 31);
+      EXPECT_EQ(loop.nowMs() - start, 31 * (1 + c.variableMs)) << c.rate;
+    }
   }
 }
 
@@ -111,6 +119,7 @@ TEST_F(BlackBoxReadsTest, AReadEndsAtTheFirstWaitAfterItsAnswer) {
 }
 
 TEST_F(BlackBoxReadsTest, AnAnswerForAnotherAddressDoesNotEndAnAddressedRead) {
+  port.setBaudRate(9600);  // 55 ms for each answer
   answerDelayMs = 500;  // the scripted unit is too slow; these answers come first
   unitAnswers("WTS", 3, 111, 0, 3);
   unitAnswers("WTS", 4, 222, 0, 120);

@@ -174,23 +174,121 @@ TEST_F(IntegralLayoutTest, AUnitThatStopsAnsweringEndsTheLogWithWhatWasRead) {
   const Lines m = memo();
   ASSERT_GE(m.size(), 3u);
   EXPECT_EQ(m[0], "Black box reading");
-  EXPECT_EQ(m[1], "BBx: 15") << "the last answered address";
-  EXPECT_EQ(m[2], "The unit did not answer the read of black-box address 16; the fault log ends there.");
+  EXPECT_EQ(m[1], "The unit did not answer the read of black-box address 16; the fault log ends there.");
+  EXPECT_EQ(m[2], "BBx: 15") << "the progress line stays last, at the last answered address";
   const Lines summary = between(texts(*r, 0), "Faults", "");
   EXPECT_EQ(summary, (Lines{"fault code: 1", "repetition number: 1", "fault code: 2", "repetition number: 1"}));
 }
 
-TEST_F(IntegralLayoutTest, AClosedPortGivesTheStoredValuesWithoutWaiting) {
+TEST_F(IntegralLayoutTest, AValueTheUnitDidNotGiveShowsDashesAndIsNamedOnceInTheLog) {
+  // Before, each took the value of the variable read before it.
+  const struct {
+    std::string name;
+    int address;  // -1: read by name
+    Lines shown;
+  } cases[] = {
+      {"SCN", -1, {"without faults: ---"}},
+      {"WTW", -1, {"wait mode: ---"}},
+      {"IDH", -1, {"code: ---", "series: ---"}},
+      {"WTS", 2, {"on power 2: ---"}},
+  };
   faults({1});
-  port.Close();
-  s.link.LastVariableValue = 7;
-  const int64_t before = loop.nowMs();
+  for (const auto& c : cases) {
+    const auto kept = variables;
+    const auto keptAddressed = addressed;
+    variables.erase(c.name);
+    addressed.erase({c.name, c.address});
+    s.shell.Memo2.clear();
+    const auto r = report();
+    ASSERT_TRUE(r);
+    const Lines first = texts(*r, 0);
+    for (const std::string& line : c.shown)
+      EXPECT_NE(std::find(first.begin(), first.end(), line), first.end()) << line;
+    const std::string named = c.address < 0 ? c.name : c.name + " " + std::to_string(c.address);
+    const Lines m = memo();
+    EXPECT_EQ(std::count(m.begin(), m.end(),
+                         "The unit did not answer the read of " + named + "; the report shows \"---\" for it."),
+              1)
+        << ::testing::PrintToString(m);
+    EXPECT_EQ(m.size(), 3u) << "reading, the one line, the progress line";
+    EXPECT_EQ(texts(*r, 1).at(2), "fault code: 1") << "the rest is read as before";
+    if (c.name == "IDH") {
+      EXPECT_EQ(r->title, "Report") << "no code or serial number without the identity";
+    }
+    variables = kept;
+    addressed = keptAddressed;
+  }
+}
+
+TEST_F(IntegralLayoutTest, TheUserStoppingOrClosingThePortEndsTheReadingWithoutBlamingTheUnit) {
+  const struct {
+    const char* how;
+    std::function<void()> stop;
+    const char* said;
+  } cases[] = {
+      {"stop", [this] { s.reports.stopRequested = true; },
+       "The black-box reading was stopped; the report holds what was read."},
+      {"close", [this] { port.Close(); },
+       "The port COM1 was closed; the black-box reading stopped there, and the report holds what was read."},
+  };
+  for (const auto& c : cases) {
+    faults({1, 2, 3, 4});
+    port.Open();
+    s.reports.stopRequested = false;
+    s.shell.Memo2.clear();
+    int requestsAtStop = -1;
+    // The fault log is read from about 400 ms on, 62 ms an entry: stop inside the second record.
+    loop.schedule(900, [&] {
+      c.stop();
+      requestsAtStop = variableRequests;
+    });
+    const auto r = report();
+    ASSERT_TRUE(r) << c.how;
+    EXPECT_EQ(variableRequests, requestsAtStop) << c.how << ": nothing is asked after the stop";
+    const Lines lines = faultLines(*r);
+    EXPECT_GE(std::count(lines.begin(), lines.end(), "fault code: 1"), 1) << c.how;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "fault code: 4"), 0) << c.how;
+    const Lines m = memo();
+    EXPECT_EQ(m.back(), c.said) << c.how;
+    for (const std::string& line : m) EXPECT_EQ(line.find("did not answer"), std::string::npos) << line;
+  }
+}
+
+TEST_F(IntegralLayoutTest, ALogWithoutAnEndMarkStopsAfterThirtyTwoEntriesOutsideRecords) {
+  // The scripted unit repeats the last entry at every later address and never sets the end flag. Before, the
+  // reading went on for as long as the program ran.
+  faults({1, 2}, {{"Zzz", 5, 0}});
+  loop.schedule(10 * 60 * 1000, [this] { loop.requestQuit(); });
   const auto r = report();
   ASSERT_TRUE(r);
-  EXPECT_EQ(loop.nowMs(), before);
-  EXPECT_EQ(variableRequests, 0);
-  EXPECT_EQ(texts(*r, 0).at(5), "in all: 7");
-  EXPECT_EQ(memo().back(), "The unit did not answer the read of black-box address 0; the fault log ends there.");
+  EXPECT_EQ(faultLines(*r).size(), 12u) << "both records";
+  const int lastAddress = 2 * (12 + 31);  // the 32nd entry outside a record
+  // The counters; each entry's two words, where the entry after a record is read again by the outer loop.
+  EXPECT_EQ(variableRequests, 13 + 2 * (12 + 2 + 32));
+  EXPECT_EQ(memo().at(1), "The fault log has no end mark: 32 entries in a row up to address " +
+                              std::to_string(lastAddress) +
+                              " were no fault records; the reading stops there.");
+}
+
+TEST_F(IntegralLayoutTest, ARecordThatDoesNotFitStartsANewPage) {
+  // Records of 15 lines: two fit on a page, not three. Before, three went on each page and ran off it.
+  std::vector<LogEntry> tail;
+  for (uint32_t code : {1, 2, 3, 4, 5}) {
+    tail.push_back({"CdF", 5, code});
+    for (int i = 0; i < 14; ++i) tail.push_back({"TC1", 1, static_cast<uint32_t>(i)});
+  }
+  tail.push_back({"End", 0, 0, true});
+  faults({}, tail);
+  const auto r = report();
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->canvases.size(), 4u) << "pages of 2, 2 and 1 records";
+  for (size_t c = 1; c < r->canvases.size(); ++c)
+    for (const DrawOp& op : r->canvases[c].ops)
+      if (op.kind == DrawOp::Kind::Text) {
+        EXPECT_LE(op.y1 + 18, 940) << "page " << c << ": " << op.text;
+      }
+  EXPECT_EQ(texts(*r, 3).at(2), "fault code: 5");
+  EXPECT_EQ(faultLines(*r).size(), 5u * 15);
 }
 
 TEST_F(IntegralLayoutTest, TheProgramEndingStopsTheReportWithoutOne) {

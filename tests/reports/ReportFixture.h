@@ -23,6 +23,8 @@ namespace varmex::test {
 // Dates reports with a fixed time and keeps the reports the program hands over.
 struct ReportView : View {
   std::vector<std::shared_ptr<const ReportDocument>> reports;
+  std::vector<std::string> statusMessages;
+  void statusBarMessage(const std::string& text) override { statusMessages.push_back(text); }
   std::string timeText() override { return "T"; }
   ReportDate reportDate() override { return {"17.05.2024", 9, 5}; }
   void reportReady(const std::shared_ptr<const ReportDocument>& report) override { reports.push_back(report); }

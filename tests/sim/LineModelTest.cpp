@@ -41,6 +41,22 @@ TEST(LineModel, HalfDuplexUnitLosesWhatArrivesWhileItSends) {
   }
 }
 
+TEST(LineModel, HalfDuplexUnitWaitsForTheToolsBytesToPassBeforeItTalks) {
+  // Two requests back to back, 3 bytes each at 9600 baud (1,041 us a byte): the unit has heard the first by
+  // 3,125 us and answers it once the second has passed, so both reach it.
+  for (bool halfDuplex : {false, true}) {
+    LineModel line;
+    line.setRate(9600);
+    line.setHalfDuplex(halfDuplex);
+    line.fromTool({1, 2, 3}, 0);
+    line.fromTool({4, 5, 6}, 0);
+    EXPECT_EQ(line.heardByUnit(3125), (Bytes{1, 2, 3}));
+    line.fromUnit({9}, 3125);
+    EXPECT_EQ(line.heardByUnit(1'000'000), (Bytes{4, 5, 6})) << halfDuplex;
+    EXPECT_EQ(line.nextArrivalUs(), halfDuplex ? 7 * 1041 : 3125 + 1041) << halfDuplex;
+  }
+}
+
 TEST(LineModel, PacedSimulatorPortAnswersAfterTheLineTime) {
   for (bool halfDuplex : {false, true}) {
     VirtualEventLoop loop;
